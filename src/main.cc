@@ -1,0 +1,35 @@
+// The ballast program: sizes the winding of a ballast inductor on a gapped
+// toroidal core, conversing on the console, and leaves the last trial in the
+// report file.
+#include <cstdio>
+#include <cstring>
+
+#include "console/console.h"
+#include "console/standard_streams.h"
+#include "dialogue/dialogue.h"
+#include "report/report.h"
+
+int main() {
+    ballast::prepareStandardStreams();
+    ballast::Console console = ballast::standardConsole();
+
+    // The report is opened (and so emptied) before anything is asked.
+    int error = 0;
+    std::FILE* report = ballast::openDesignReport(error);
+    if (report == nullptr) {
+        ballast::writeMessage(console,
+                              "cannot create report \"ballast_out.txt\": %s; the results are shown on the screen only",
+                              std::strerror(error));
+    }
+
+    ballast::BallastDesign design;
+    const bool trialShown = ballast::runDesignDialogue(console, design);
+
+    if (report != nullptr) {
+        error = trialShown ? ballast::writeDesignReport(report, design) : ballast::closeEmptyDesignReport(report);
+        if (error != 0) ballast::writeMessage(console, "could not write report \"ballast_out.txt\": %s", std::strerror(error));
+    }
+
+    const bool consoleOk = ballast::finishConsole(console);
+    return trialShown && report != nullptr && error == 0 && consoleOk ? 0 : 1;
+}
