@@ -14,7 +14,7 @@
 #include "command_line/gap_sweep.h"
 #include "command_line/quantity_text.h"
 #include "design/design.h"
-#include "design/gap_solvers.h"
+#include "solvers/gap_solvers.h"
 #include "program_run.h"
 
 namespace ballast {

@@ -5,7 +5,7 @@
 #include <clocale>
 #include <string>
 
-#include "design/number_format.h"
+#include "numbers/number_format.h"
 #include "dialogue/answer_reader.h"
 #include "example_run.h"
 #include "report/report.h"

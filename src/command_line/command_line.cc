@@ -6,8 +6,8 @@
 #include "command_line/options.h"
 #include "command_line/trial_rows.h"
 #include "design/design.h"
-#include "design/gap_solvers.h"
-#include "design/number_format.h"
+#include "solvers/gap_solvers.h"
+#include "numbers/number_format.h"
 
 namespace ballast {
 namespace {

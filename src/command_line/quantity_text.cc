@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "design/decimal_value.h"
+#include "numbers/decimal_value.h"
 
 namespace ballast {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "design/number_format.h"
+#include "numbers/number_format.h"
 #include "winding/winding.h"
 
 namespace ballast {

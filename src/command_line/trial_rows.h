@@ -10,7 +10,7 @@
 
 #include "command_line/options.h"
 #include "design/design.h"
-#include "design/gap_solvers.h"
+#include "solvers/gap_solvers.h"
 
 namespace ballast {
 

@@ -1,6 +1,6 @@
 #include "design/result_lines.h"
 
-#include "design/number_format.h"
+#include "numbers/number_format.h"
 
 namespace ballast {
 

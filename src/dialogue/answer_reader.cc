@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "design/decimal_value.h"
+#include "numbers/decimal_value.h"
 
 namespace ballast {
 namespace {

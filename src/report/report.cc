@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "design/number_format.h"
+#include "numbers/number_format.h"
 #include "design/result_lines.h"
 
 namespace ballast {

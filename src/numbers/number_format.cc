@@ -1,4 +1,4 @@
-#include "design/number_format.h"
+#include "numbers/number_format.h"
 
 #include <algorithm>
 #include <array>

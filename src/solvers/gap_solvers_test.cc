@@ -1,4 +1,4 @@
-#include "design/gap_solvers.h"
+#include "solvers/gap_solvers.h"
 
 #include <gtest/gtest.h>
 

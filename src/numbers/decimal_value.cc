@@ -1,4 +1,4 @@
-#include "design/decimal_value.h"
+#include "numbers/decimal_value.h"
 
 #include <charconv>
 #include <limits>

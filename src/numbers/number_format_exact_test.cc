@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "design/number_format.h"
+#include "numbers/number_format.h"
 #include "dialogue/answer_reader.h"
 
 namespace ballast {
