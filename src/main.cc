@@ -10,6 +10,7 @@
 #include "console/standard_streams.h"
 #include "dialogue/dialogue.h"
 #include "report/report.h"
+#include "report/report_on_signal.h"
 
 namespace {
 
@@ -23,13 +24,21 @@ int runDialogue(ballast::Console& console) {
                               std::strerror(error));
     }
 
-    ballast::BallastDesign design;
-    const bool trialShown = ballast::runDesignDialogue(console, design);
+    // An interrupt, a termination request or a hang-up leaves the report of
+    // the last completed trial, as the end of input does.
+    ballast::armReportOnSignal(report != nullptr ? ::fileno(report) : -1);
 
+    ballast::BallastDesign design;
+    const bool trialShown = ballast::runDesignDialogue(console, design, [](const ballast::BallastDesign& trial) {
+        ballast::keepReportForSignal(ballast::designReportText(trial));
+    });
+
+    ballast::holdSignals();
     if (report != nullptr) {
         error = trialShown ? ballast::writeDesignReport(report, design) : ballast::closeEmptyDesignReport(report);
         if (error != 0) ballast::writeMessage(console, "could not write report \"ballast_out.txt\": %s", std::strerror(error));
     }
+    ballast::releaseSignals();
 
     const bool consoleOk = ballast::finishConsole(console);
     return trialShown && report != nullptr && error == 0 && consoleOk ? 0 : 1;

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "program_run.h"
 #include "example_run.h"
@@ -162,6 +164,48 @@ TEST(ReportFile, IsEmptiedBeforeTheFirstQuestionIsAnswered) {
     ::close(toProgram[1]);
     ::close(fromProgram[0]);
     EXPECT_EQ(1, awaitExit(child));
+}
+
+// An interrupt, a termination request or a hang-up after a completed trial
+// leaves that trial's report, and the run ends by the same signal; before any
+// completed trial the report stays empty.
+TEST(ReportFile, ASignalAfterATrialLeavesItsReportAndEndsTheRunByThatSignal) {
+    struct Case {
+        int signal;
+        const char* answers;  // what is typed before the signal
+        std::string report;
+    };
+    const std::string afterFirstTrial = designReportText(exampleDesign(0.05));
+    const Case cases[] = {
+        {SIGINT, "120 1.2 60 4 2 1 2000 0.05\n", afterFirstTrial},
+        {SIGTERM, "120 1.2 60 4 2 1 2000 0.05 1\n", afterFirstTrial},  // waiting for the second gap
+        {SIGHUP, "120 1.2 60 4 2 1 2000 0.05 1 0.1\n", designReportText(exampleDesign(0.1))},
+        {SIGINT, "120 1.2 60 4 2 1 2000\n", ""},  // waiting for the first gap
+        {SIGTERM, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.signal << " after \"" << c.answers << "\"");
+        TempFolder folder;
+        const std::string path = folder.path + "/" + kReportFileName;
+        std::ofstream(path) << "an earlier run's report\n";
+        int toProgram[2];
+        ASSERT_EQ(0, ::pipe(toProgram));
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        const pid_t child = startProgram(folder.path, toProgram[0], devNull, devNull);
+        ::close(toProgram[0]);
+        ::close(devNull);
+        const std::string answers = c.answers;
+        ASSERT_EQ(static_cast<ssize_t>(answers.size()), ::write(toProgram[1], answers.data(), answers.size()));
+        // Asleep with every answer taken: waiting for the next one.
+        ASSERT_TRUE(awaitAsleep(child));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(awaitAsleep(child));
+        ::kill(child, c.signal);
+        const Ending ending = awaitEnding(child);
+        ::close(toProgram[1]);
+        EXPECT_EQ(c.signal, ending.signal);
+        EXPECT_EQ(c.report, readFile(path));
+    }
 }
 
 TEST(ReportFile, TheCannotCreateMessageComesBeforeTheBanner) {

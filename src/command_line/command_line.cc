@@ -1,178 +1,164 @@
 #include "command_line/command_line.h"
 
 #include <cmath>
-#include <string>
+#include <cstring>
+#include <optional>
+#include <vector>
 
-#include "command_line/options.h"
-#include "command_line/trial_rows.h"
-#include "design/design.h"
-#include "solvers/gap_solvers.h"
-#include "numbers/number_format.h"
+#include "command_line/arguments.h"
+#include "command_line/csv_writer.h"
+#include "command_line/gaps.h"
+#include "command_line/json_writer.h"
+#include "command_line/option_value.h"
+#include "command_line/rows.h"
+#include "command_line/table_writer.h"
+#include "command_line/trim_result.h"
+#include "numbers/shortest_text.h"
 
 namespace ballast {
+
+const char* const kVersionText =
+    "ballast " BALLAST_VERSION "\n"
+    "Copyright 2026 the ballast authors.\n"
+    "License Apache-2.0: Apache License, Version 2.0 <https://www.apache.org/licenses/LICENSE-2.0>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: ballast [OPTION]...\n"
-    "Size the winding of a ballast inductor on a gapped toroidal core.\n"
-    "With no option, ask for the design on the console and write the last trial\n"
-    "to ballast_out.txt; with options, print one row a trial gap on standard output.\n"
-    "\n"
-    "The design (all seven are needed):\n"
-    "  -V, --voltage=VOLTS        rms voltage across the ballast\n"
-    "  -I, --current=AMPS         rms current through the ballast\n"
-    "  -f, --frequency=HZ         line frequency\n"
-    "      --outside=LENGTH       outside diameter of the toroid\n"
-    "      --inside=LENGTH        inside diameter of the toroid\n"
-    "  -A, --area=AREA            cross-sectional area of the core\n"
-    "  -u, --permeability=UR      relative permeability of the core material\n"
-    "The gaps (at least one; rows come in the order given; each repeatable):\n"
-    "  -g, --gap=LENGTH           a trial gap\n"
-    "      --sweep=FROM:TO:STEP   gaps FROM, FROM+STEP, ... up to TO (LENGTHs)\n"
-    "      --flux=FLUX            the gap whose peak flux density is FLUX\n"
-    "      --turns=N              the gap that takes N turns\n"
-    "Questions of each trial:\n"
-    "      --bsat=FLUX            saturation flux density of the core material\n"
-    "      --awg=GAUGE            wind with AWG GAUGE (0 to 40), heavy-build enamel\n"
-    "      --wire=LENGTH          wind with this bare copper diameter ...\n"
-    "      --build=LENGTH         ... whose enamel adds this (default: the nearest gauge's)\n"
-    "      --current-density=A_MM2  wind with the thinnest AWG that carries the\n"
-    "                             current at this many A/mm2 (default 3)\n"
-    "      --max-fill=PERCENT     the most of the hole the copper may fill (default 40)\n"
-    "Trim after measuring a trial winding (the two go together):\n"
-    "      --measured=INDUCTANCE  what the trial winding measured\n"
-    "      --wound=TURNS          the turns of the trial winding\n"
-    "Output:\n"
-    "      --format=FORMAT        table (the default), csv or json\n"
-    "      --help                 show this help and exit\n"
-    "      --version              show the version and exit\n"
-    "\n"
-    "LENGTH is in inches, or ends in in, mm or cm; AREA is in square inches, or\n"
-    "ends in in2, mm2 or cm2; FLUX is in gauss, or ends in G, mT or T; INDUCTANCE\n"
-    "is in millihenries, or ends in mH, H or uH.\n"
-    "\n"
-    "Example:\n"
-    "  ballast -V 120 -I 1.2 -f 60 --outside 4 --inside 2 -A 1 -u 2000 \\\n"
-    "          --sweep=0.01:0.1:0.01 --format=csv > sweep.csv\n"
-    "\n"
-    "Exit status: 0 when every row was written, 1 when standard output failed or\n"
-    "--turns asks fewer turns than the core needs, 2 when the command line is wrong.\n";
-
-// The trial of `design` with no gap.
-BallastDesign trialWithNoGap(BallastDesign design) {
-    design.G = 0;
-    computeTrial(design);
-    return design;
+// A command line that cannot be carried out: the message, the pointer to
+// --help, and `status`.
+int refuse(Console& console, const std::string& problem, int status) {
+    writeMessage(console, "%s\nTry 'ballast --help' for more information.", problem.c_str());
+    finishConsole(console);
+    return status;
 }
 
-// Calls `row` with the gap of every row, in the order the options gave them:
-// the gaps given, the sweeps' gaps, and the gaps solved for a flux density or
-// a number of turns. A flux density that even no gap keeps the flux below
-// gives the trial with no gap, said on standard error when `tell` is set.
-template <typename Row>
-void forEachGap(Console& console, const CommandLineRequest& request, bool tell, Row row) {
-    for (const GapSource& source : request.gaps) {
-        switch (source.kind) {
-            case GapKind::Gap: row(source.value); break;
-            case GapKind::Sweep:
-                for (std::uint64_t k = 0; k < source.sweep.count && !outputFailed(console); ++k) {
-                    row(sweepGap(source.sweep, k));
-                }
-                break;
-            case GapKind::Turns: row(gapForTurns(request.design, source.value)); break;
-            case GapKind::Flux: {
-                const double gap = gapForFlux(request.design, source.value);
-                if (gap >= 0) {
-                    row(gap);
-                    break;
-                }
-                if (tell) {
-                    writeMessage(console, "--flux %s: with no gap the peak flux density is only %s gauss",
-                                 source.text.c_str(), formatFixed(trialWithNoGap(request.design).B, 0, 0).c_str());
-                }
-                row(0.0);
-                break;
+// "option '--sweep': '0:1:0.1' gives, at the gap 0.3 in, a trial with no
+// finite value for the turns and the peak flux density (...)".
+std::string notFiniteMessage(const Request& request, const Row& row, const std::string& what) {
+    const GapSource& source = request.gaps[row.gap.source];
+    std::string message = "option '" + longName(source.option) + "': " + inQuotes(source.text) + " gives";
+    if (source.option != OptionId::Gap) {
+        message += ", at the gap ";
+        appendShortest(message, row.trial.G);
+        message += " in,";
+    }
+    return message + " a trial with no finite value for " + what + " (the design's quantities are out of range)";
+}
+
+// The rows written by the writer of the request's format.
+struct Writers {
+    OutputFormat format;
+    TableWriter table;
+    CsvWriter csv;
+    JsonWriter json;
+};
+
+void beginRows(Console& console, Writers& w, const Request& request) {
+    switch (w.format) {
+        case OutputFormat::Table: beginTable(console, w.table, request); break;
+        case OutputFormat::Csv: w.csv = beginCsv(console, request); break;
+        case OutputFormat::Json: w.json = beginJson(console, request); break;
+    }
+}
+
+void writeRow(Console& console, Writers& w, const Request& request, const Row& row) {
+    switch (w.format) {
+        case OutputFormat::Table: writeTableRow(console, w.table, request, row); break;
+        case OutputFormat::Csv: writeCsvRow(console, w.csv, request, row); break;
+        case OutputFormat::Json: writeJsonRow(console, w.json, request, row); break;
+    }
+}
+
+int endRows(Console& console, Writers& w, const TrimResult* trim) {
+    switch (w.format) {
+        case OutputFormat::Table: return endTable(console, w.table, trim);
+        case OutputFormat::Csv: endCsv(console, trim); break;
+        case OutputFormat::Json: endJson(console, trim); break;
+    }
+    return 0;
+}
+
+// The rows worked out before any is written, so that one whose figures are
+// not finite stops the run before its first byte: every gap of a --gap,
+// --flux or --turns, and the first and last of each sweep (between them the
+// turns only grow and the flux only falls). Each is written from here, never
+// computed again.
+struct EarlyRows {
+    std::vector<std::optional<Row>> first, last;
+};
+
+EarlyRows earlyRows(const Request& request, const GapPlan& plan) {
+    EarlyRows early;
+    for (std::size_t s = 0; s < request.gaps.size(); ++s) {
+        const std::uint64_t count = gapCount(request, s);
+        early.first.push_back(evaluateRow(request, gapPoint(request, plan, s, 0)));
+        early.last.push_back(count > 1 ? std::optional<Row>(evaluateRow(request, gapPoint(request, plan, s, count - 1)))
+                                       : std::nullopt);
+    }
+    return early;
+}
+
+int runRows(Console& console, const Request& request) {
+    const GapPlan plan = planGaps(request);
+    if (!plan.problem.empty()) return refuse(console, plan.problem, plan.status);
+
+    std::optional<TrimResult> trim;
+    if (request.trim) {
+        trim = trimResult(request);
+        if (!std::isfinite(trim->trim.turns) || !std::isfinite(trim->trim.effectiveGap)) {
+            return refuse(console,
+                          "option '--measured': " + inQuotes(request.trim->measuredText) +
+                              " gives a trim that is not a finite number: the design's quantities are out of range",
+                          2);
+        }
+    }
+    const EarlyRows early = earlyRows(request, plan);
+    for (const auto* rows : {&early.first, &early.last}) {
+        for (const std::optional<Row>& row : *rows) {
+            if (!row) continue;
+            const std::string what = notFiniteIn(request, *row);
+            if (!what.empty()) return refuse(console, notFiniteMessage(request, *row, what), 2);
+        }
+    }
+    for (const std::string& note : plan.notes) writeMessage(console, "%s", note.c_str());
+    if (trim && trim->trim.effectiveGap < 0) {
+        writeMessage(console,
+                     "option '--measured': %s is more than the winding gives with no gap: the core is more "
+                     "permeable than stated, and the gap it implies is below 0",
+                     inQuotes(request.trim->measuredText).c_str());
+    }
+
+    Writers writers{request.format, {}, {}, {}};
+    beginRows(console, writers, request);
+    for (std::size_t s = 0; s < request.gaps.size() && !outputFailed(console); ++s) {
+        const std::uint64_t count = gapCount(request, s);
+        for (std::uint64_t k = 0; k < count && !outputFailed(console); ++k) {
+            if (k == 0 || k + 1 == count) {
+                writeRow(console, writers, request, k == 0 ? *early.first[s] : *early.last[s]);
+                continue;
             }
+            const Row row = evaluateRow(request, gapPoint(request, plan, s, k));
+            const std::string what = notFiniteIn(request, row);
+            if (!what.empty()) return refuse(console, notFiniteMessage(request, row, what), 2);
+            writeRow(console, writers, request, row);
         }
     }
-}
-
-// The first --turns that even no gap cannot give (fewer turns than the core
-// needs), as a message; "" when there is none.
-std::string turnsBelowTheLeast(const CommandLineRequest& request) {
-    for (const GapSource& source : request.gaps) {
-        if (source.kind != GapKind::Turns || gapForTurns(request.design, source.value) >= 0) continue;
-        return "--turns " + source.text + ": fewer than the " +
-               formatFixed(std::ceil(trialWithNoGap(request.design).N), 0, 0) +
-               " turns the core needs with no gap";
-    }
-    return "";
-}
-
-// Writes the rows of every gap, each as soon as it is computed, then the
-// winding block of a table and the trim.
-void writeRows(Console& console, const CommandLineRequest& request) {
-    BallastDesign design = request.design;
-    TrialRows rows = trialRowsFor(request);
-    std::string text;
-    appendRowsHeader(text, rows, design);
-    // Each row is the trial at its gap, appended by `append` and written out.
-    auto writeEachRow = [&](bool tell, auto append) {
-        forEachGap(console, request, tell, [&](double gap) {
-            design.G = gap;
-            computeTrial(design);
-            append();
-            writeText(console, text);
-            text.clear();
-        });
-    };
-    writeEachRow(true, [&] { appendTrialRow(text, rows, design); });
-    if (request.format == OutputFormat::Table && request.winding.wanted) {
-        appendWindingHeader(text);
-        writeEachRow(false, [&] { appendWindingRow(text, rows, design); });
-    }
-    TrimResult trim{};
-    if (request.trim.wanted) {
-        const double L = computeInductance(design.V, design.I, design.freq);
-        const double measuredHenries = request.trim.measuredMillihenries / MILLIHENRIES_PER_HENRY;
-        trim = {&request.trim, trimFromMeasurement(request.design, request.trim.wound, measuredHenries),
-                MILLIHENRIES_PER_HENRY * L};
-        if (trim.trim.effectiveGap < 0) {
-            writeMessage(console,
-                         "--measured %s: more than the winding gives with no gap: the core is more permeable than "
-                         "stated, and the gap it implies is below 0",
-                         request.trim.measuredText.c_str());
-        }
-        if (request.format == OutputFormat::Csv) {
-            writeMessage(console, "trim: %s", trimSummary(trim).c_str());
-        }
-    }
-    appendRowsFooter(text, rows, request.trim.wanted ? &trim : nullptr);
-    writeText(console, text);
+    const int spillError = endRows(console, writers, trim ? &*trim : nullptr);
+    if (spillError != 0) writeMessage(console, "cannot keep the table's winding block: %s", std::strerror(spillError));
+    return finishConsole(console) && spillError == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int runCommandLine(Console& console, int argc, char** argv) {
-    CommandLineRequest request;
-    const std::string problem = readCommandLine(argc, argv, request);
-    if (!problem.empty()) {
-        writeMessage(console, "%s\nTry 'ballast --help' for more information.", problem.c_str());
-        finishConsole(console);
-        return 2;
-    }
-    if (request.help) {
-        writeText(console, kUsage);
-    } else if (request.version) {
-        writeText(console, "ballast " BALLAST_VERSION "\n");
-    } else {
-        const std::string impossible = turnsBelowTheLeast(request);
-        if (!impossible.empty()) {
-            writeMessage(console, "%s", impossible.c_str());
-            finishConsole(console);
-            return 1;
-        }
-        writeRows(console, request);
+    const ArgumentsRead read = readArguments(argc, argv);
+    if (!read.problem.empty()) return refuse(console, read.problem, 2);
+    switch (read.request.action) {
+        case Request::Action::Help: writeText(console, helpText()); break;
+        case Request::Action::Version: writeText(console, kVersionText); break;
+        case Request::Action::Rows: return runRows(console, read.request);
     }
     return finishConsole(console) ? 0 : 1;
 }

@@ -1,67 +1,85 @@
 #include "command_line/gap_sweep.h"
 
-#include "command_line/quantity_text.h"
+#include "command_line/option_value.h"
+#include "numbers/decimal_value.h"
 
 namespace ballast {
 namespace {
 
 __extension__ typedef __int128 Wide;  // GCC and Clang's 128-bit integer
 
-// FROM, TO and STEP as whole numbers of 10^exponent, when they fit.
-bool align(const ExactDecimal& value, int exponent, Wide& whole) {
-    Wide n = value.digits;
-    for (int e = value.exponent; e > exponent && n <= Wide{INT64_MAX}; --e) n *= 10;
+// The most significant digits a part may have: 19 fit in 63 bits.
+constexpr std::size_t kMostDigits = 19;
+
+// A part as a whole number of 10^exponent, when it fits in 63 bits.
+bool align(const DecimalNumber& value, int exponent, Wide& whole) {
+    Wide n = 0;
+    for (char digit : value.digits) n = n * 10 + (digit - '0');
+    for (std::int64_t e = value.exponent; e > exponent && n <= Wide{INT64_MAX}; --e) n *= 10;
     if (n > Wide{INT64_MAX}) return false;
     whole = value.negative ? -n : n;
     return true;
 }
 
+// The nearest double to whole * 10^exponent, for a whole number below 2^127.
+double nearestTo(Wide whole, int exponent) {
+    if (whole <= Wide{UINT64_MAX}) return nearestDouble(static_cast<std::uint64_t>(whole), exponent);
+    std::string digits;
+    for (; whole > 0; whole /= 10) digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(whole % 10)));
+    return nearestDouble(digits, exponent);
+}
+
+// FROM + k * STEP, in units of 10^exponent. It stays below 2^63 + 10^7 *
+// 2^63, so it fits in 128 bits; it is at most TO, which fits in 63.
+Wide gapWhole(const GapSweep& sweep, std::uint64_t k) { return Wide{sweep.from} + Wide{k} * Wide{sweep.step}; }
+
 }  // namespace
 
 std::string readGapSweep(std::string_view text, GapSweep& sweep) {
-    ExactDecimal parts[3];
-    std::string suffix;
+    OptionNumber parts[3];
+    const Unit* unit = nullptr;
     std::string_view rest = text;
     for (int i = 0; i < 3; ++i) {
         const std::size_t colon = rest.find(':');
-        if ((i < 2) != (colon != std::string_view::npos)) return "not FROM:TO:STEP";
+        if ((i < 2) != (colon != std::string_view::npos)) return "is not FROM:TO:STEP";
         const std::string_view part = rest.substr(0, colon);
-        std::string partSuffix;
-        const std::string problem = readExactDecimal(part, UnitKind::Length, parts[i], partSuffix);
-        if (!problem.empty()) return "\"" + std::string(part) + "\" is " + problem;
-        if (!partSuffix.empty()) {
-            if (!suffix.empty() && suffix != partSuffix) return "one unit must serve FROM, TO and STEP";
-            suffix = partSuffix;
+        const std::string problem = readOptionNumber(part, UnitKind::Length, parts[i]);
+        if (!problem.empty()) return "has " + inQuotes(part) + ", which " + problem;
+        if (parts[i].decimal.digits.size() > kMostDigits) return "has " + inQuotes(part) + ", which has more than 19 digits";
+        if (parts[i].suffixGiven) {
+            if (unit != nullptr && unit != parts[i].unit) return "must have one unit for FROM, TO and STEP";
+            unit = parts[i].unit;
         }
         if (colon != std::string_view::npos) rest.remove_prefix(colon + 1);
     }
-    int exponent = 0;
-    for (const ExactDecimal& part : parts) exponent = part.exponent < exponent ? part.exponent : exponent;
+    std::int64_t exponent = 0;
+    for (const OptionNumber& part : parts) exponent = part.decimal.exponent < exponent ? part.decimal.exponent : exponent;
     Wide from, to, step;
-    if (!align(parts[0], exponent, from) || !align(parts[1], exponent, to) || !align(parts[2], exponent, step)) {
-        return "too many digits between the largest and the finest decimal place";
+    if (exponent < -400 || !align(parts[0].decimal, static_cast<int>(exponent), from) ||
+        !align(parts[1].decimal, static_cast<int>(exponent), to) ||
+        !align(parts[2].decimal, static_cast<int>(exponent), step)) {
+        return "has too many digits between its largest and its finest decimal place";
     }
-    if (step <= 0) return "STEP must be above 0";
-    if (from < 0) return "FROM must be at least 0";
-    if (from > to) return "FROM must be at most TO";
+    if (step <= 0) return "has a STEP that is not above 0";
+    if (from < 0) return "has a FROM below 0";
+    if (from > to) return "has a FROM above its TO";
     const Wide count = (to - from) / step + 1;
-    if (count > Wide{kMaxSweepGaps}) return "more than 10000000 gaps";
+    if (count > Wide{kMaxSweepGaps}) return "gives more than 10000000 gaps";
     sweep.from = static_cast<std::int64_t>(from);
     sweep.step = static_cast<std::int64_t>(step);
-    sweep.exponent = exponent;
+    sweep.exponent = static_cast<int>(exponent);
     sweep.count = static_cast<std::uint64_t>(count);
-    sweep.suffix = suffix;
+    sweep.unit = unit != nullptr ? unit : findUnit(UnitKind::Length, "");
     return "";
 }
 
 double sweepGap(const GapSweep& sweep, std::uint64_t k) {
-    // FROM + k * STEP stays below 2^63 + 10^7 * 2^63, so it fits in 128 bits;
-    // it is at most TO, which fits in 63.
-    const Wide whole = Wide{sweep.from} + Wide{k} * Wide{sweep.step};
-    ExactDecimal decimal;
-    decimal.digits = static_cast<std::uint64_t>(whole);
-    decimal.exponent = sweep.exponent;
-    return toModelUnit(decimal, UnitKind::Length, sweep.suffix);
+    return toModelUnit(nearestTo(gapWhole(sweep, k), sweep.exponent), *sweep.unit);
+}
+
+double sweepGapMillimetres(const GapSweep& sweep, std::uint64_t k) {
+    const ExactMillimetres mm = exactMillimetres(*sweep.unit);
+    return nearestTo(gapWhole(sweep, k) * mm.multiplier, sweep.exponent + mm.exponent);
 }
 
 }  // namespace ballast

@@ -8,15 +8,31 @@ double computeMeanDiameter(double Din, double Dout) { return (Din + Dout) / 2.0;
 
 double computeInductance(double V, double I, double freq) { return (V / I) / (TWO_PI * freq); }
 
-void computeTrial(BallastDesign& d) {
-    d.L = computeInductance(d.V, d.I, d.freq);
+Design designOf(double V, double I, double freq, double Dout, double Din, double A, double ur) {
+    return {V, I, freq, Dout, Din, A, ur, computeMeanDiameter(Din, Dout)};
+}
+
+Trial trialAt(const Design& d, double G) {
+    Trial t;
+    t.G = G;
+    t.L = computeInductance(d.V, d.I, d.freq);
     // Turns for that inductance: the mean path PI * D around the toroid plus the
     // gap, which takes the place of (ur - 1) times its length of core.
-    d.N = std::sqrt(((PI * d.D) + ((d.ur - 1) * d.G)) * d.L / ((d.ur * d.A) * uo));
-    d.VT = d.V / d.N;
+    t.N = std::sqrt(((PI * d.D) + ((d.ur - 1) * G)) * t.L / ((d.ur * d.A) * uo));
+    t.VT = d.V / t.N;
     // Peak flux L * Ipeak / (N * A), with the area in square metres, in gauss.
-    d.B = ((GAUSS_PER_TESLA * d.L) * (PEAK_FACTOR * d.I)) /
-          (SQUARE_METRES_PER_SQUARE_INCH * (d.A * d.N));
+    t.B = ((GAUSS_PER_TESLA * t.L) * (PEAK_FACTOR * d.I)) / (SQUARE_METRES_PER_SQUARE_INCH * (d.A * t.N));
+    return t;
+}
+
+Design designIn(const BallastDesign& r) { return {r.V, r.I, r.freq, r.Dout, r.Din, r.A, r.ur, r.D}; }
+
+void computeTrial(BallastDesign& r) {
+    const Trial t = trialAt(designIn(r), r.G);
+    r.L = t.L;
+    r.N = t.N;
+    r.VT = t.VT;
+    r.B = t.B;
 }
 
 }  // namespace ballast

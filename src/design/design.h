@@ -1,5 +1,6 @@
-// The ballast inductor model: the record of one run's quantities, the constants
-// of the design equations, and the two computations made from them.
+// The ballast inductor model: the constants of the design equations, a
+// design's fixed quantities and one trial's results as plain values, the pure
+// computation of a trial from them, and the dialogue's record of one run.
 //
 // Units: volts and amperes rms, hertz, inches and square inches for the core;
 // the inductance in henries (printed in millihenries), turns, volts per turn and
@@ -24,7 +25,31 @@ inline constexpr double GAUSS_PER_TESLA = 10000.0;
 // Millihenries per henry; applied only where the inductance is printed.
 inline constexpr double MILLIHENRIES_PER_HENRY = 1000.0;
 
-// One run's quantities. The seven inputs are entered once, D is derived from
+// The fixed quantities of a design: the seven entered and the mean diameter
+// D derived from them, units as in BallastDesign below.
+struct Design {
+    double V = 0;
+    double I = 0;
+    double freq = 0;
+    double Dout = 0;
+    double Din = 0;
+    double A = 0;
+    double ur = 0;
+    double D = 0;
+};
+
+// One trial's results at the gap G (inches): the inductance L (henries), the
+// real number of turns N, the volts per turn VT and the peak flux density B
+// (gauss).
+struct Trial {
+    double G = 0;
+    double L = 0;
+    double N = 0;
+    double VT = 0;
+    double B = 0;
+};
+
+// The dialogue's record of one run's quantities. The seven inputs are entered once, D is derived from
 // them once, G is entered for each trial and L, N, VT and B are that trial's
 // results. N is the real number of turns and is never rounded here.
 struct BallastDesign {
@@ -50,9 +75,19 @@ double computeMeanDiameter(double Din, double Dout);
 // step of a trial, which does not depend on the gap.
 double computeInductance(double V, double I, double freq);
 
-// Computes one trial from V, I, freq, A, ur, D and G and stores L, N, VT and B
-// in `design`, in that order. Nothing is validated: a zero current or
-// frequency gives infinities, a negative radicand NaN, and they flow on.
-void computeTrial(BallastDesign& design);
+// The design whose seven inputs are those given, with its mean diameter.
+Design designOf(double V, double I, double freq, double Dout, double Din, double A, double ur);
+
+// The trial of `design` at the gap G: L, N, VT and B in that order, each
+// from the ones before. Nothing is validated: a zero current or frequency
+// gives infinities, a negative radicand NaN, and they flow on.
+Trial trialAt(const Design& design, double G);
+
+// The fixed quantities held in a run's record.
+Design designIn(const BallastDesign& record);
+
+// Computes the trial at the record's gap G from its fixed quantities and
+// stores L, N, VT and B in it: trialAt, bit for bit.
+void computeTrial(BallastDesign& record);
 
 }  // namespace ballast

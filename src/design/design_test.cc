@@ -47,6 +47,13 @@ TEST(ComputeTrial, GivesTheModelsDoublesBitForBit) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(e.N), std::bit_cast<std::uint64_t>(d.N));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(e.VT), std::bit_cast<std::uint64_t>(d.VT));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(e.B), std::bit_cast<std::uint64_t>(d.B));
+        // The command line's path: the pure trial of the design's fixed quantities.
+        const Trial t = trialAt(designOf(e.V, e.I, e.freq, e.Dout, e.Din, e.A, e.ur), e.G);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.G), std::bit_cast<std::uint64_t>(t.G));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.L), std::bit_cast<std::uint64_t>(t.L));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.N), std::bit_cast<std::uint64_t>(t.N));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.VT), std::bit_cast<std::uint64_t>(t.VT));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.B), std::bit_cast<std::uint64_t>(t.B));
     }
 }
 

@@ -8,7 +8,8 @@
 // A double is written in decimal ("+5", "5.", ".5", "5e-2"), or as "inf",
 // "infinity" or "nan" in any case, with an optional sign; it is converted with
 // correct rounding, in the classic locale, however many digits it has, and the
-// memory used stays bounded whatever the length of the text.
+// memory used stays bounded whatever the length of the text: it is the
+// program's one number scanner (numbers/decimal_scan.h) reading the stream.
 #pragma once
 
 #include <string>

@@ -61,7 +61,7 @@ bool askFixedQuantities(Console& console, BallastDesign& design) {
 
 // Runs trials until the try-again answer is 0 or the input ends. Returns
 // whether at least one trial's results were shown.
-bool runTrials(Console& console, BallastDesign& design) {
+bool runTrials(Console& console, BallastDesign& design, void (*afterTrial)(const BallastDesign&)) {
     bool trialShown = false;
     double gap = 0;
     int retry = 0;
@@ -73,6 +73,7 @@ bool runTrials(Console& console, BallastDesign& design) {
         writeResultLines(lines, design, true);
         writeText(console, lines);
         trialShown = true;
+        if (afterTrial != nullptr) afterTrial(design);
         if (!ask(console, kTryAgainPrompt, retry, readIntAnswer) || retry == 0) break;
     }
     return trialShown;
@@ -80,9 +81,9 @@ bool runTrials(Console& console, BallastDesign& design) {
 
 }  // namespace
 
-bool runDesignDialogue(Console& console, BallastDesign& design) {
+bool runDesignDialogue(Console& console, BallastDesign& design, void (*afterTrial)(const BallastDesign&)) {
     writeText(console, kBanner);
-    const bool trialShown = askFixedQuantities(console, design) && runTrials(console, design);
+    const bool trialShown = askFixedQuantities(console, design) && runTrials(console, design, afterTrial);
     if (!trialShown && !outputFailed(console)) {
         writeMessage(console, "input ended before the first trial was complete");
     }

@@ -14,7 +14,8 @@ namespace ballast {
 // asked again. The trials end at a try-again answer of 0, or when the input
 // ends at the gap or try-again question. Returns whether at least one trial's
 // results were shown; when none were, the input ended early and that has been
-// reported. Output that fails also ends the conversation.
-bool runDesignDialogue(Console& console, BallastDesign& design);
+// reported. Output that fails also ends the conversation. `afterTrial`, when
+// given, is called with the record after each trial's results are shown.
+bool runDesignDialogue(Console& console, BallastDesign& design, void (*afterTrial)(const BallastDesign&) = nullptr);
 
 }  // namespace ballast

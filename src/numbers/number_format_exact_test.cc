@@ -1,5 +1,5 @@
 // formatFixed against an exact reference over a large spread of doubles, and
-// the answer reader against the C library's strtod over the texts printed.
+// the number scanner against the C library's strtod over the texts printed.
 //
 // The reference takes the double's exact decimal expansion from the C
 // library's printf (at enough decimals to hold every digit, so nothing is
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "numbers/number_format.h"
-#include "dialogue/answer_reader.h"
+#include "numbers/decimal_scan.h"
 
 namespace ballast {
 namespace {
@@ -127,12 +127,12 @@ bool sameDouble(double a, double b) {
 }
 
 // What the answer reader makes of `text`, which must be one whole number.
-bool readerAgreesWithStrtod(const std::string& text) {
-    Console console = memoryConsole(text);
-    double read = 0;
-    std::string word;
-    if (readDoubleAnswer(console, read, word) != AnswerRead::Number || console.inPos != console.inEnd) return false;
-    return sameDouble(std::strtod(text.c_str(), nullptr), read);
+bool readerAgreesWithStrtod(const std::string& padded) {
+    const std::string text = padded.substr(padded.find_first_not_of(' '));  // as the answers' reader skips it
+    TextSource source{text};
+    DecimalNumber number;
+    if (!scanNumber(source, number, true) || source.at != text.size()) return false;
+    return sameDouble(std::strtod(text.c_str(), nullptr), valueOf(number));
 }
 
 TEST(FormatFixedExact, MatchesTheExactExpansionRoundedHalfAwayFromZero) {
@@ -154,7 +154,7 @@ TEST(FormatFixedExact, MatchesTheExactExpansionRoundedHalfAwayFromZero) {
     }
 }
 
-TEST(AnswerReaderExact, ReadsEveryPrintedTextAsStrtodDoes) {
+TEST(DecimalScanExact, ReadsEveryPrintedTextAsStrtodDoes) {
     const std::vector<double> values = sampleValues();
     int failures = 0;
     for (std::size_t i = 0; i < values.size() && failures < 20; ++i) {

@@ -3,25 +3,41 @@
 #include <cmath>
 #include <limits>
 
-namespace ballast {
+#include "units/units.h"
 
-Winding computeWinding(const BallastDesign& design, const Wire& wire, double maxFillPercent) {
+namespace ballast {
+namespace {
+
+// The most turns counted exactly in a double.
+constexpr double kMostTurns = 9007199254740992.0;  // 2^53
+
+}  // namespace
+
+double heightFromArea(const Design& d) { return 2 * d.A / (d.Dout - d.Din); }
+
+Winding computeWinding(const Design& design, double height, const Trial& trial, const Wire& wire,
+                       double maxFillPercent) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double d = wire.insulated;
     Winding w{};
-    w.turnsWound = std::round(design.N);
+    w.turnsWound = std::round(trial.N);
     w.fillPercent = 100 * w.turnsWound * d * d / (design.Din * design.Din);
+    w.currentDensity = design.I / copperAreaSquareMillimetres(wire.bare);
 
-    const double height = 2 * design.A / (design.Dout - design.Din);
+    // Summed over every layer the hole has, PI * (Din - (2k - 1) d) / d is
+    // PI * Din^2 / (4 d^2) at most: turns beyond that cannot go through.
+    const double holeHolds = PI * design.Din * design.Din / (4 * d * d);
     double left = w.turnsWound;
     double lengthInches = 0;
-    for (int k = 1; left > 0 && std::isfinite(left); ++k) {
-        const double holds = std::floor(PI * (design.Din - (2 * k - 1) * d) / d);
-        if (!(holds > 0)) break;  // no room for another layer
-        const double placed = holds < left ? holds : left;
-        lengthInches += placed * ((design.Dout - design.Din) + 2 * height + 2 * PI * (k - 0.5) * d);
-        left -= placed;
-        w.layers = k;
+    if (w.turnsWound <= holeHolds && w.turnsWound <= kMostTurns) {
+        for (int k = 1; left > 0 && k <= kMostLayers; ++k) {
+            const double holds = std::floor(PI * (design.Din - (2 * k - 1) * d) / d);
+            if (!(holds > 0)) break;  // no room for another layer
+            const double placed = holds < left ? holds : left;
+            lengthInches += placed * ((design.Dout - design.Din) + 2 * height + 2 * PI * (k - 0.5) * d);
+            left -= placed;
+            w.layers = k;
+        }
     }
     if (left != 0) w.layers = 0;
     w.fits = w.layers > 0 && w.fillPercent <= maxFillPercent;
@@ -29,9 +45,9 @@ Winding computeWinding(const BallastDesign& design, const Wire& wire, double max
         w.lengthFeet = w.resistance = w.copperLoss = w.voltageDrop = nan;
         return w;
     }
-    w.lengthFeet = lengthInches / 12;
+    w.lengthFeet = lengthInches / kInchesPerFoot;
     const double bareAreaSquareMetres = PI / 4 * wire.bare * wire.bare * SQUARE_METRES_PER_SQUARE_INCH;
-    w.resistance = kCopperResistivity * (lengthInches * 0.0254) / bareAreaSquareMetres;
+    w.resistance = kCopperResistivity * (lengthInches * kMetresPerInch) / bareAreaSquareMetres;
     w.copperLoss = design.I * design.I * w.resistance;
     w.voltageDrop = design.I * w.resistance;
     return w;

@@ -34,34 +34,72 @@ TEST(Wire, TheThinnestGaugeThatCarriesTheCurrent) {
 // enamel (0.09 in of copper). The layers hold floor(PI * (1 - (2k - 1) 0.1) /
 // 0.1) turns: 28, 21, 15, 9, 3, then none. The core is 1 in high
 // (2 * 0.5 / (2 - 1)), so a turn in layer k is 3 + 0.2 PI (k - 1/2) long.
-TEST(ComputeWinding, LayersLengthAndFillOfASmallWinding) {
-    BallastDesign d{};
-    d.I = 2;
-    d.Dout = 2;
-    d.Din = 1;
-    d.A = 0.5;
-    const Wire wire = diameterWire(0.09, 0.01);
+struct SmallCore {
+    Design design = designOf(0, 2, 0, 2, 1, 0.5, 1);
+    Wire wire = diameterWire(0.09, 0.01);
+    Winding wind(double N, double maxFill) const {
+        Trial trial;
+        trial.N = N;
+        return computeWinding(design, heightFromArea(design), trial, wire, maxFill);
+    }
+};
 
-    d.N = 59.5;  // wound as 60: 28 + 21 + 11
-    const Winding three = computeWinding(d, wire, 70);
+TEST(ComputeWinding, LayersLengthAndFillOfASmallWinding) {
+    const SmallCore core;
+    EXPECT_EQ(1.0, heightFromArea(core.design));
+    const Winding three = core.wind(59.5, 70);  // wound as 60: 28 + 21 + 11
     EXPECT_EQ(60, three.turnsWound);
     EXPECT_EQ(3, three.layers);
     const double inches = 28 * (3 + 0.1 * PI) + 21 * (3 + 0.3 * PI) + 11 * (3 + 0.5 * PI);
     EXPECT_NEAR(inches / 12, three.lengthFeet, 1e-12);
+    // 1.724e-8 ohm m * 225.866 in * 0.0254 m/in over PI/4 (0.09 in)^2 * 0.00064516 m2/in2.
     EXPECT_NEAR(0.0240980507, three.resistance, 1e-9);
     EXPECT_NEAR(4 * three.resistance, three.copperLoss, 1e-15);
     EXPECT_NEAR(2 * three.resistance, three.voltageDrop, 1e-15);
     EXPECT_NEAR(60.0, three.fillPercent, 1e-9);
+    // 2 A over PI/4 (2.286 mm)^2 = 4.10433 mm2.
+    EXPECT_NEAR(0.487290, three.currentDensity, 1e-6);
     EXPECT_TRUE(three.fits);
-    EXPECT_FALSE(computeWinding(d, wire, 40).fits);  // the layers hold them, the fill is too high
+    EXPECT_FALSE(core.wind(59.5, 40).fits);  // the layers hold them, the fill is too high
+}
 
-    d.N = 76;  // every layer full
-    EXPECT_EQ(5, computeWinding(d, wire, 100).layers);
-    d.N = 77;  // one turn more than the hole takes
-    const Winding tooMany = computeWinding(d, wire, 100);
+TEST(ComputeWinding, EveryLayerFullAndOneTurnMore) {
+    const SmallCore core;
+    EXPECT_EQ(5, core.wind(76, 100).layers);  // 28 + 21 + 15 + 9 + 3
+    const Winding tooMany = core.wind(77, 100);
     EXPECT_EQ(0, tooMany.layers);
     EXPECT_FALSE(tooMany.fits);
     EXPECT_TRUE(std::isnan(tooMany.lengthFeet));
+    EXPECT_TRUE(std::isnan(tooMany.copperLoss));
+}
+
+// The turns are N rounded half away from zero, and a fill exactly at the
+// limit fits: 20 turns of 0.1 in in a 1 in hole fill 20 %.
+TEST(ComputeWinding, TurnsRoundHalfUpAndAFillAtTheLimitFits) {
+    const SmallCore core;
+    EXPECT_EQ(21, core.wind(20.5, 100).turnsWound);
+    EXPECT_EQ(20, core.wind(20.49, 100).turnsWound);
+    const Winding atLimit = core.wind(20, 20);
+    EXPECT_DOUBLE_EQ(20.0, atLimit.fillPercent);
+    EXPECT_TRUE(atLimit.fits);
+}
+
+// A wire far too thin for the hole, with turns beyond what its layers or the
+// hole's area hold: decided at once, never a loop as long as the numbers.
+TEST(ComputeWinding, AbsurdlyThinWireOrCountlessTurnsAreDecidedAtOnce) {
+    SmallCore core;
+    core.wire = diameterWire(1e-12, 0);
+    for (double N : {1e20, 1e150, 1e300}) {
+        const Winding w = core.wind(N, 100);
+        EXPECT_EQ(0, w.layers) << N;
+        EXPECT_FALSE(w.fits) << N;
+    }
+    // Fewer turns of it do go through: a layer holds about 3.1e12 of them.
+    EXPECT_EQ(1, core.wind(700, 100).layers);
+    EXPECT_EQ(1, core.wind(1e9, 100).layers);
+    const Winding many = core.wind(1e15, 100);
+    EXPECT_GT(many.layers, 300);
+    EXPECT_LT(many.layers, 330);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "design/design.h"
+#include "units/units.h"
 #include "winding/heavy_build_wire.h"
 
 namespace ballast {
@@ -36,7 +37,7 @@ Wire gaugeWire(int awg) {
 Wire diameterWire(double bare, double build) { return {-1, bare, bare + build}; }
 
 double copperAreaSquareMillimetres(double bare) {
-    const double millimetres = bare * 25.4;
+    const double millimetres = bare * kMillimetresPerInch;
     return PI / 4 * millimetres * millimetres;
 }
 

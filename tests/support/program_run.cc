@@ -107,7 +107,9 @@ ProgramRun runProgram(const ProgramSetup& setup, const std::string& folder) {
     if (brokenPipe[1] >= 0) ::close(brokenPipe[1]);
 
     ProgramRun run;
-    run.exitStatus = awaitExit(child);
+    const Ending ending = awaitEnding(child, setup.seconds);
+    run.exitStatus = ending.status;
+    run.cpuSeconds = ending.cpuSeconds;
     if (ownOut) run.out = readFile(outPath);
     run.err = readFile(errPath);
     std::filesystem::remove(inputPath);
@@ -129,19 +131,25 @@ pid_t startProgram(const std::string& folder, int in, int out, int err, const st
     return child;
 }
 
-int awaitExit(pid_t child, int seconds) {
+Ending awaitEnding(pid_t child, int seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
+    rusage usage{};
+    while (::wait4(child, &status, WNOHANG, &usage) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
-            return -1;
+            return {};
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    if (WIFEXITED(status)) return {WEXITSTATUS(status), 0, cpu};
+    return {-1, WIFSIGNALED(status) ? WTERMSIG(status) : -1, cpu};
 }
+
+int awaitExit(pid_t child, int seconds) { return awaitEnding(child, seconds).status; }
 
 bool awaitAsleep(pid_t child, int seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);

@@ -13,6 +13,7 @@ struct ProgramRun {
     int exitStatus = -1;  // -1 when the program did not exit normally
     std::string out;      // standard output, when it went to a file
     std::string err;      // standard error (and output, when merged)
+    double cpuSeconds = 0;  // the processor time it used, user and system
 };
 
 struct ProgramSetup {
@@ -26,6 +27,7 @@ struct ProgramSetup {
     bool mergeOutput = false;           // standard output into the file of standard error
     long fileSizeLimit = -1;            // RLIMIT_FSIZE in bytes, when not -1
     std::vector<std::string> env;       // extra NAME=VALUE entries
+    int seconds = 20;                   // killed when it runs longer
 };
 
 // A temporary folder, removed with everything in it at destruction.
@@ -46,6 +48,15 @@ pid_t startProgram(const std::string& folder, int in, int out, int err, const st
 // Waits for `child` to end, killing it after `seconds`. Returns its exit
 // status, or -1 when it was killed or died by a signal.
 int awaitExit(pid_t child, int seconds = 20);
+
+// How a child ended: by exit with `status`, or by `signal` (0 when it exited);
+// both -1 when it was killed after the wait's time ran out.
+struct Ending {
+    int status = -1;
+    int signal = -1;
+    double cpuSeconds = 0;
+};
+Ending awaitEnding(pid_t child, int seconds = 20);
 
 // Waits until `child` sleeps (blocked on a read, a write or a poll) or has
 // ended. Returns false after `seconds`.

@@ -1,0 +1,232 @@
+#include "command_line/arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "winding/wire.h"
+
+namespace ballast {
+namespace {
+
+const std::vector<std::string> kExample = {"-V", "120", "-I", "1.2", "-f", "60", "--outside", "4",
+                                           "--inside", "2", "-A", "1", "-u", "2000"};
+
+std::vector<std::string> exampleWith(std::vector<std::string> more) {
+    std::vector<std::string> args = kExample;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+ArgumentsRead readArgs(const std::vector<std::string>& args) {
+    std::vector<std::string> words = {"ballast"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    return readArguments(static_cast<int>(words.size()), argv.data());
+}
+
+std::string joined(const std::vector<std::string>& args) {
+    std::string text;
+    for (const std::string& arg : args) text += "[" + arg + "]";
+    return text;
+}
+
+TEST(ReadArguments, EveryMistakeIsNamedInOneShape) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--bogus=3"}, "unknown option '--bogus'"},
+        {{"-z"}, "unknown option '-z'"},
+        {{"-V", "120", "-xy"}, "unknown option '-x'"},  // the letter itself, not a neighbour
+        {{"-gx", "-Vq"}, "option '--gap': 'x' is not a number with a unit (in, mm, cm)"},
+        {{"--help=yes"}, "option '--help' takes no value"},
+        {{"--f=1"}, "option '--f' is ambiguous: --frequency, --flux, --format"},
+        {{"--gap"}, "option '--gap' needs a value"},
+        {{"-g"}, "option '--gap' needs a value"},
+        {{"4"}, "unexpected operand '4'"},
+        {exampleWith({"-g", "0.1", "--", "0.2"}), "unexpected operand '0.2'"},
+        {{"-V", "120", "-g", "0.1"},
+         "the design needs --current, --frequency, --outside, --inside, --area, --permeability"},
+        {kExample, "no gap to try: give --gap, --sweep, --flux or --turns"},
+        {exampleWith({"-g", "1,2"}), "option '--gap': '1,2' is not a number with a unit (in, mm, cm)"},
+        {exampleWith({"-g", "0x10"}), "option '--gap': '0x10' is not a number with a unit (in, mm, cm)"},
+        {exampleWith({"-g", ""}), "option '--gap': '' is an empty value"},
+        {exampleWith({"-g", " 5"}), "option '--gap': ' 5' is not a number with a unit (in, mm, cm)"},
+        {exampleWith({"-V", "1e309", "-g", "0"}), "option '--voltage': '1e309' is not a finite number"},
+        {exampleWith({"-V", "1e-400", "-g", "0"}), "option '--voltage': '1e-400' is not 0 but too small for a number"},
+        {exampleWith({"-V", "inf", "-g", "0"}), "option '--voltage': 'inf' is not a number"},
+        {exampleWith({"-V", "nan", "-g", "0"}), "option '--voltage': 'nan' is not a number"},
+        {exampleWith({"-V", "120V", "-g", "0"}), "option '--voltage': '120V' is not a number"},
+        {exampleWith({"-V", "-0", "-g", "0"}), "option '--voltage': '-0' is not above 0"},
+        {exampleWith({"-I", "0", "-g", "0"}), "option '--current': '0' is not above 0"},
+        {exampleWith({"-f", "0", "-g", "0"}), "option '--frequency': '0' is not above 0"},
+        {exampleWith({"-f", "-60", "-g", "0"}), "option '--frequency': '-60' is not above 0"},
+        {exampleWith({"--outside=-4", "-g", "0"}), "option '--outside': '-4' is not above 0"},
+        {exampleWith({"--inside=0mm", "-g", "0"}), "option '--inside': '0mm' is not above 0"},
+        {exampleWith({"--inside=101.6mm", "-g", "0"}),
+         "option '--inside': '101.6mm' is not below the outside diameter '4'"},
+        {exampleWith({"-A", "0", "-g", "0"}), "option '--area': '0' is not above 0"},
+        {exampleWith({"-u", "0.5", "-g", "0"}), "option '--permeability': '0.5' is below 1"},
+        {exampleWith({"-g", "-0.01"}), "option '--gap': '-0.01' is below 0"},
+        {exampleWith({"--sweep=-0.1:0.1:0.01"}), "option '--sweep': '-0.1:0.1:0.01' has a FROM below 0"},
+        {exampleWith({"--sweep=0.1:0.01:0.01"}), "option '--sweep': '0.1:0.01:0.01' has a FROM above its TO"},
+        {exampleWith({"--sweep=0:1:0"}), "option '--sweep': '0:1:0' has a STEP that is not above 0"},
+        {exampleWith({"--sweep=0:1"}), "option '--sweep': '0:1' is not FROM:TO:STEP"},
+        {exampleWith({"--sweep=0:1:1e-7"}), "option '--sweep': '0:1:1e-7' gives more than 10000000 gaps"},
+        {exampleWith({"--sweep=1mm:2cm:1mm"}), "option '--sweep': '1mm:2cm:1mm' must have one unit for FROM, TO and STEP"},
+        {exampleWith({"--sweep=0:1x:0.1"}),
+         "option '--sweep': '0:1x:0.1' has '1x', which is not a number with a unit (in, mm, cm)"},
+        {exampleWith({"--format=xml", "-g", "0"}), "option '--format': 'xml' is not table, csv or json"},
+        {exampleWith({"--flux=0"}), "option '--flux': '0' is not above 0"},
+        {exampleWith({"--flux=3kG"}), "option '--flux': '3kG' is not a number with a unit (G, mT, T)"},
+        {exampleWith({"--turns=-5"}), "option '--turns': '-5' is not above 0"},
+        {exampleWith({"-u", "1", "--flux=1T"}),
+         "option '--flux': '1T' asks for a gap, but with a permeability of 1 the gap changes nothing"},
+        {exampleWith({"-u", "1", "--turns=700"}),
+         "option '--turns': '700' asks for a gap, but with a permeability of 1 the gap changes nothing"},
+        {exampleWith({"-u", "1", "--measured=240", "--wound=650"}),
+         "option '--measured': '240' asks for a gap, but with a permeability of 1 the gap changes nothing"},
+        {exampleWith({"-g0", "--bsat=-1"}), "option '--bsat': '-1' is not above 0"},
+        {exampleWith({"-g0", "--awg=41"}), "option '--awg': '41' is not a gauge from 0 to 40"},
+        {exampleWith({"-g0", "--awg=-1"}), "option '--awg': '-1' is not a gauge from 0 to 40"},
+        {exampleWith({"-g0", "--awg=20.5"}), "option '--awg': '20.5' is not a gauge from 0 to 40"},
+        {exampleWith({"-g0", "--awg=20", "--wire=1mm"}), "options '--awg' and '--wire' cannot both be given"},
+        {exampleWith({"-g0", "--build=0.002"}), "option '--build': '0.002' goes with --wire, which was not given"},
+        {exampleWith({"-g0", "--wire=0"}), "option '--wire': '0' is not above 0"},
+        {exampleWith({"-g0", "--wire=1e-200"}), "option '--wire': '1e-200' is too thin for a copper area"},
+        {exampleWith({"-g0", "--wire=1mm", "--build=-1"}), "option '--build': '-1' is below 0"},
+        {exampleWith({"-g0", "--awg=20", "--current-density=3"}),
+         "option '--current-density': '3' chooses the gauge, so it goes without --awg and --wire"},
+        {exampleWith({"-g0", "--current-density=0.0001"}),
+         "option '--current-density': '0.0001' needs a wire thicker than AWG 0 for the current"},
+        // The default density was used, so the message names the current, which was given.
+        {exampleWith({"-I", "1000", "-g0", "--max-fill=30"}),
+         "option '--current': '1000' needs a wire thicker than AWG 0 at 3 A/mm2, the default current density"},
+        {exampleWith({"-g0", "--max-fill=100.5"}), "option '--max-fill': '100.5' is above 100"},
+        {exampleWith({"-g0", "--max-fill=0"}), "option '--max-fill': '0' is not above 0"},
+        {exampleWith({"-g0", "--measured=240"}), "options '--measured' and '--wound' go together"},
+        {exampleWith({"-g0", "--wound=650"}), "options '--measured' and '--wound' go together"},
+        {exampleWith({"--measured=240mHz", "--wound=650"}),
+         "option '--measured': '240mHz' is not a number with a unit (mH, H, uH)"},
+        {exampleWith({"--measured=0", "--wound=650"}), "option '--measured': '0' is not above 0"},
+        {exampleWith({"-g", std::string("\x01\xc3\xa9") + std::string(60, 'x')}),
+         "option '--gap': '???xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx' is not a number with a unit (in, mm, cm)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(joined(c.args));
+        EXPECT_EQ(c.problem, readArgs(c.args).problem);
+    }
+}
+
+TEST(ReadArguments, TheDesignInTheModelsUnits) {
+    const ArgumentsRead read = readArgs({"-V", "230", "-I", "0.5", "-f", "50", "--outside=101.6mm", "--inside=5.08cm",
+                                         "-A", "645.16mm2", "-u", "125", "-g", "0"});
+    ASSERT_EQ("", read.problem);
+    const Design& d = read.request.design;
+    EXPECT_EQ(230, d.V);
+    EXPECT_EQ(0.5, d.I);
+    EXPECT_EQ(50, d.freq);
+    EXPECT_EQ(4, d.Dout);
+    EXPECT_EQ(2, d.Din);
+    EXPECT_EQ(1, d.A);
+    EXPECT_EQ(125, d.ur);
+    EXPECT_EQ(3, d.D);
+    EXPECT_EQ("101.6mm", read.request.designTexts[3]);
+}
+
+TEST(ReadArguments, TheLastOfARepeatedOptionWinsButGapsAccumulateInOrder) {
+    const ArgumentsRead read = readArgs(exampleWith(
+        {"-V", "240", "--gap=0.05", "--sweep=0:0.1:0.05", "--flux=1T", "--turns=700", "-g1mm", "--bsat=1T",
+         "--bsat=12000", "--bsat=0.5T", "--format=csv", "--format=json"}));
+    ASSERT_EQ("", read.problem);
+    const Request& r = read.request;
+    EXPECT_EQ(240, r.design.V);
+    EXPECT_EQ(5000, *r.Bsat);
+    EXPECT_EQ(OutputFormat::Json, r.format);
+    ASSERT_EQ(5u, r.gaps.size());
+    EXPECT_EQ(OptionId::Gap, r.gaps[0].option);
+    EXPECT_EQ(0.05, r.gaps[0].value);
+    EXPECT_EQ(OptionId::Sweep, r.gaps[1].option);
+    EXPECT_EQ(3u, r.gaps[1].sweep.count);
+    EXPECT_EQ(OptionId::Flux, r.gaps[2].option);
+    EXPECT_EQ(10000, r.gaps[2].value);
+    EXPECT_EQ(OptionId::Turns, r.gaps[3].option);
+    EXPECT_EQ(700, r.gaps[3].value);
+    EXPECT_EQ(1 / 25.4, r.gaps[4].value);
+    EXPECT_EQ(1.0, r.gaps[4].millimetres);  // as typed, not 25.4 * (1 / 25.4)
+}
+
+TEST(ReadArguments, AGapShowsItsMillimetresAsTyped) {
+    struct Case {
+        const char* gap;
+        double inches;
+        double millimetres;
+    };
+    const Case cases[] = {
+        {"1cm", 1 / 2.54, 10}, {"0.5cm", 0.5 / 2.54, 5}, {"2.54mm", 2.54 / 25.4, 2.54},
+        {"0.05", 0.05, 1.27},  {"0.05in", 0.05, 1.27},   {"-0", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ArgumentsRead read = readArgs(exampleWith({"-g", c.gap}));
+        ASSERT_EQ("", read.problem) << c.gap;
+        EXPECT_EQ(c.inches, read.request.gaps[0].value) << c.gap;
+        EXPECT_EQ(c.millimetres, read.request.gaps[0].millimetres) << c.gap;
+        EXPECT_FALSE(std::signbit(read.request.gaps[0].value)) << c.gap;
+        EXPECT_FALSE(std::signbit(read.request.gaps[0].millimetres)) << c.gap;
+    }
+}
+
+TEST(ReadArguments, TheWireAndItsLimits) {
+    {
+        const ArgumentsRead read = readArgs(exampleWith({"-g0", "--awg=21"}));
+        ASSERT_EQ("", read.problem);
+        ASSERT_TRUE(read.request.winding);
+        EXPECT_EQ(21, read.request.winding->wire.awg);
+        EXPECT_EQ(40, read.request.winding->maxFillPercent);
+        EXPECT_EQ(1, read.request.winding->height);  // 2 * 1 in2 / (4 in - 2 in)
+    }
+    {
+        // --max-fill alone winds with the gauge for the default 3 A/mm2: 1.2 A needs 0.4 mm2, AWG 21.
+        const ArgumentsRead read = readArgs(exampleWith({"-g0", "--max-fill=100"}));
+        ASSERT_EQ("", read.problem);
+        EXPECT_EQ(21, read.request.winding->wire.awg);
+        EXPECT_EQ(100, read.request.winding->maxFillPercent);
+    }
+    {
+        const ArgumentsRead read = readArgs(exampleWith({"-g0", "--current-density=6"}));
+        ASSERT_EQ("", read.problem);
+        EXPECT_EQ(24, read.request.winding->wire.awg);  // 0.2 mm2: AWG 24 has 0.205
+    }
+    {
+        // A wire by its diameter, bare as given, with the enamel given or the nearest gauge's.
+        const ArgumentsRead bare = readArgs(exampleWith({"-g0", "--wire=0.5mm", "--build=0"}));
+        ASSERT_EQ("", bare.problem);
+        EXPECT_EQ(-1, bare.request.winding->wire.awg);
+        EXPECT_EQ(0.5 / 25.4, bare.request.winding->wire.bare);
+        EXPECT_EQ(0.5 / 25.4, bare.request.winding->wire.insulated);
+        const ArgumentsRead enamelled = readArgs(exampleWith({"-g0", "--wire=0.032"}));
+        ASSERT_EQ("", enamelled.problem);
+        EXPECT_EQ(0.032 + heavyBuild(20), enamelled.request.winding->wire.insulated);
+    }
+    EXPECT_FALSE(readArgs(exampleWith({"-g0"})).request.winding);
+}
+
+TEST(ReadArguments, HelpAndVersionNeedNothingElse) {
+    EXPECT_EQ(Request::Action::Help, readArgs({"--help"}).request.action);
+    EXPECT_EQ(Request::Action::Help, readArgs({"--he"}).request.action);
+    EXPECT_EQ(Request::Action::Version, readArgs({"--version"}).request.action);
+    EXPECT_EQ("", readArgs({"--version"}).problem);
+    // Read again and again in one process, getopt's state is reset each time.
+    EXPECT_EQ("unknown option '-x'", readArgs({"-V", "1", "-xy"}).problem);
+    EXPECT_EQ("unknown option '-x'", readArgs({"-V", "1", "-xy"}).problem);
+}
+
+}  // namespace
+}  // namespace ballast

@@ -1,0 +1,75 @@
+// A command line run in process on a memory console, for the command line's
+// tests: its status, its standard output and its messages.
+#pragma once
+
+#include <charconv>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "command_line/command_line.h"
+#include "design/design.h"
+
+namespace ballast::testing {
+
+inline const std::vector<std::string> kExample = {"-V", "120", "-I", "1.2", "-f", "60", "--outside", "4",
+                                           "--inside", "2", "-A", "1", "-u", "2000"};
+inline const Design kExampleDesign = designOf(120, 1.2, 60, 4, 2, 1, 2000);
+inline const std::string kTryHelp = "\nTry 'ballast --help' for more information.\n";
+
+inline std::vector<std::string> exampleWith(std::vector<std::string> more) {
+    std::vector<std::string> args = kExample;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+inline Outcome run(const std::vector<std::string>& args) {
+    std::vector<std::string> words = {"ballast"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    Console console = memoryConsole("");
+    const int status = runCommandLine(console, static_cast<int>(words.size()), argv.data());
+    return {status, keptOutput(console), keptMessages(console)};
+}
+
+inline double numberOf(const std::string& text) {
+    double value = -1;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(result.ec == std::errc{} && result.ptr == text.data() + text.size()) << "'" << text << "'";
+    return value;
+}
+
+inline std::vector<std::string> split(const std::string& line, char separator) {
+    std::vector<std::string> fields;
+    std::string field;
+    std::istringstream in(line);
+    while (std::getline(in, field, separator)) fields.push_back(field);
+    if (!line.empty() && line.back() == separator) fields.push_back("");
+    return fields;
+}
+
+// The csv's lines without their CRLF; each must have had one.
+inline std::vector<std::string> csvLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < out.size()) {
+        const std::size_t end = out.find("\r\n", at);
+        EXPECT_NE(std::string::npos, end) << "a line without CRLF";
+        if (end == std::string::npos) break;
+        lines.push_back(out.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+}  // namespace ballast::testing

@@ -1,0 +1,29 @@
+// The rows as csv (RFC 4180): a header line of the column keys, then a line
+// a row, each field the shortest text of its double, an empty field for a
+// value that is not there, CRLF line ends. A trim has no place in the rows:
+// it goes to standard error as one line, and the rows stay as they are.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "command_line/cell_text.h"
+#include "command_line/request.h"
+#include "command_line/row_columns.h"
+#include "command_line/rows.h"
+#include "command_line/trim_result.h"
+#include "console/console.h"
+
+namespace ballast {
+
+struct CsvWriter {
+    std::vector<Column> columns;
+    std::vector<CellTextCache> cache;  // one a column
+    std::string line;                  // the row being built
+};
+
+CsvWriter beginCsv(Console& console, const Request& request);
+void writeCsvRow(Console& console, CsvWriter& writer, const Request& request, const Row& row);
+void endCsv(Console& console, const TrimResult* trim);
+
+}  // namespace ballast

@@ -1,0 +1,71 @@
+// The csv rows: the header against the rows, each field against the trial it shows.
+#include "command_line/csv_writer.h"
+
+#include <gtest/gtest.h>
+
+#include "command_line_run.h"
+#include "winding/winding.h"
+
+namespace ballast {
+namespace {
+
+using namespace ballast::testing;
+
+// The gaps of `--gap=0.05 --sweep=0:0.1:0.03 --gap=0.5cm`, in inches and as
+// typed in millimetres.
+struct Gap {
+    double inches, millimetres;
+};
+const std::vector<Gap> kGaps = {{0.05, 1.27}, {0, 0}, {0.03, 0.762}, {0.06, 1.524}, {0.09, 2.286}, {0.5 / 2.54, 5}};
+
+TEST(CsvWriter, CsvHeaderAndRowsAreTheTrialsBitForBit) {
+    const Outcome r = run(exampleWith({"--gap=0.05", "--sweep=0:0.1:0.03", "--gap=0.5cm", "--format=csv"}));
+    EXPECT_EQ(0, r.status);
+    const std::vector<std::string> lines = csvLines(r.out);
+    ASSERT_EQ(kGaps.size() + 1, lines.size());
+    EXPECT_EQ("gap_in,gap_mm,inductance_mH,turns,volts_per_turn,flux_gauss", lines[0]);
+    for (std::size_t i = 0; i < kGaps.size(); ++i) {
+        const Trial t = trialAt(kExampleDesign, kGaps[i].inches);
+        std::vector<double> fields;
+        for (const std::string& cell : split(lines[i + 1], ',')) fields.push_back(numberOf(cell));
+        const std::vector<double> expected = {t.G, kGaps[i].millimetres, 1000 * t.L, t.N, t.VT, t.B};
+        EXPECT_EQ(expected, fields) << lines[i + 1];
+    }
+}
+
+TEST(CsvWriter, EachWindingColumnIsTheWindingOfItsTrial) {
+    const Outcome r = run(exampleWith({"--gap=0.05", "--gap=0.3", "--awg=21", "--max-fill=30", "--format=csv"}));
+    ASSERT_EQ(0, r.status);
+    const std::vector<std::string> lines = csvLines(r.out);
+    const std::vector<std::string> keys = split(lines[0], ',');
+    const std::vector<std::string> expectedKeys = {
+        "gap_in",        "gap_mm",         "inductance_mH",  "turns",          "volts_per_turn", "flux_gauss",
+        "awg",           "wire_diameter_in", "turns_wound",  "layers",         "fill_percent",   "fits",
+        "wire_length_ft", "resistance_ohm", "copper_loss_W", "voltage_drop_V", "current_density_A_mm2"};
+    EXPECT_EQ(expectedKeys, keys);
+    const Wire wire = gaugeWire(21);
+    for (std::size_t row = 0; row < 2; ++row) {
+        const Trial t = trialAt(kExampleDesign, row == 0 ? 0.05 : 0.3);
+        const Winding w = computeWinding(kExampleDesign, 1, t, wire, 30);
+        const std::vector<std::string> f = split(lines[row + 1], ',');
+        ASSERT_EQ(keys.size(), f.size());
+        EXPECT_EQ(21, numberOf(f[6]));
+        EXPECT_EQ(wire.insulated, numberOf(f[7]));
+        EXPECT_EQ(w.turnsWound, numberOf(f[8]));
+        EXPECT_EQ(w.layers, numberOf(f[9]));
+        EXPECT_EQ(w.fillPercent, numberOf(f[10]));
+        EXPECT_EQ(w.fits ? "true" : "false", f[11]);
+        EXPECT_EQ(w.lengthFeet, numberOf(f[12]));
+        EXPECT_EQ(w.resistance, numberOf(f[13]));
+        EXPECT_EQ(w.copperLoss, numberOf(f[14]));
+        EXPECT_EQ(w.voltageDrop, numberOf(f[15]));
+        EXPECT_EQ(w.currentDensity, numberOf(f[16]));
+    }
+    // The first row fits in 30 %, the second (1560 turns, 35.2 %) does not:
+    // the limit given is the limit applied.
+    EXPECT_EQ("true", split(lines[1], ',')[11]);
+    EXPECT_EQ("false", split(lines[2], ',')[11]);
+}
+
+}  // namespace
+}  // namespace ballast

@@ -1,0 +1,62 @@
+#include "command_line/gaps.h"
+
+#include <cmath>
+
+#include "command_line/option_value.h"
+#include "numbers/number_format.h"
+#include "units/units.h"
+
+namespace ballast {
+
+GapPlan planGaps(const Request& request) {
+    GapPlan plan;
+    plan.solved.resize(request.gaps.size());
+    for (std::size_t i = 0; i < request.gaps.size(); ++i) {
+        const GapSource& source = request.gaps[i];
+        if (source.option == OptionId::Turns) {
+            plan.solved[i] = gapForTurns(request.design, source.value);
+            if (!plan.solved[i].reached && plan.problem.empty()) {
+                plan.problem = "option '--turns': " + inQuotes(source.text) + " is fewer than the " +
+                               formatFixed(std::ceil(plan.solved[i].atNoGap.N), 0, 0) +
+                               " turns the core needs with no gap";
+                plan.status = 1;
+            }
+        } else if (source.option == OptionId::Flux) {
+            plan.solved[i] = gapForFlux(request.design, source.value);
+            if (!plan.solved[i].reached) {
+                plan.notes.push_back("option '--flux': " + inQuotes(source.text) +
+                                     " is above the peak flux density with no gap, " +
+                                     formatFixed(plan.solved[i].atNoGap.B, 0, 0) + " gauss; its row has no gap");
+            }
+        }
+    }
+    return plan;
+}
+
+std::uint64_t gapCount(const Request& request, std::size_t source) {
+    const GapSource& s = request.gaps[source];
+    return s.option == OptionId::Sweep ? s.sweep.count : 1;
+}
+
+GapPoint gapPoint(const Request& request, const GapPlan& plan, std::size_t source, std::uint64_t k) {
+    const GapSource& s = request.gaps[source];
+    GapPoint point;
+    point.source = source;
+    switch (s.option) {
+        case OptionId::Sweep:
+            point.G = sweepGap(s.sweep, k);
+            point.millimetres = sweepGapMillimetres(s.sweep, k);
+            break;
+        case OptionId::Gap:
+            point.G = s.value;
+            point.millimetres = s.millimetres;
+            break;
+        default:
+            point.G = plan.solved[source].G;
+            point.millimetres = kMillimetresPerInch * point.G;
+            break;
+    }
+    return point;
+}
+
+}  // namespace ballast

@@ -1,0 +1,37 @@
+// The gaps a request tries, in the order its options gave them: each --gap,
+// each gap of each --sweep, and the gaps solved for a flux density or a
+// number of turns. Solving happens once, before any row: a --turns below the
+// turns the core needs with no gap stops the run (exit status 1), and a
+// --flux that even no gap reaches gives the gap 0 and a note.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "command_line/request.h"
+#include "solvers/gap_solvers.h"
+
+namespace ballast {
+
+struct GapPoint {
+    double G = 0;            // inches
+    double millimetres = 0;  // as typed for --gap and --sweep; 25.4 G for a solved gap
+    std::size_t source = 0;  // its place in Request::gaps
+};
+
+struct GapPlan {
+    std::vector<SolvedGap> solved;  // for each source; used for --flux and --turns
+    std::vector<std::string> notes; // what standard error is told before the rows
+    std::string problem;            // "" or why no row can be written
+    int status = 0;                 // the exit status that goes with the problem
+};
+
+// Solves the request's --flux and --turns.
+GapPlan planGaps(const Request& request);
+
+// How many gaps source `source` gives, and its k-th.
+std::uint64_t gapCount(const Request& request, std::size_t source);
+GapPoint gapPoint(const Request& request, const GapPlan& plan, std::size_t source, std::uint64_t k);
+
+}  // namespace ballast

@@ -1,0 +1,67 @@
+#include "command_line/json_writer.h"
+
+#include <algorithm>
+
+#include "command_line/json_text.h"
+
+namespace ballast {
+
+JsonWriter beginJson(Console& console, const Request& request) {
+    JsonWriter writer;
+    writer.columns = rowColumns(request);
+    writer.cache.resize(writer.columns.size());
+    std::size_t longest = 2;
+    for (const Column& column : writer.columns) {
+        std::string key;
+        appendJsonString(key, column.key);
+        key += ':';
+        longest += key.size() + kMaxShortestText + 1;
+        writer.keys.push_back(key);
+    }
+    // Room for every field at its longest, so a row is built without growing.
+    writer.line.resize(longest + 1);
+    std::string head = "{\"inputs\":";
+    appendJsonInputs(head, request);
+    head += ",\"trials\":[";
+    writeText(console, head);
+    return writer;
+}
+
+void writeJsonRow(Console& console, JsonWriter& writer, const Request& request, const Row& row) {
+    char* const start = writer.line.data();
+    char* at = start;
+    if (writer.anyRow) *at++ = ',';
+    writer.anyRow = true;
+    *at++ = '{';
+    for (std::size_t i = 0; i < writer.columns.size(); ++i) {
+        if (i > 0) *at++ = ',';
+        at = std::copy(writer.keys[i].begin(), writer.keys[i].end(), at);
+        const Cell cell = writer.columns[i].cell(row, request);
+        switch (cell.kind) {
+            case Cell::Kind::Number: at = writeCachedShortest(at, cell.number, writer.cache[i]); break;
+            case Cell::Kind::Flag: at = cell.flag ? std::copy_n("true", 4, at) : std::copy_n("false", 5, at); break;
+            case Cell::Kind::Missing: at = std::copy_n("null", 4, at); break;
+        }
+    }
+    *at++ = '}';
+    writeText(console, std::string_view(start, static_cast<std::size_t>(at - start)));
+}
+
+void endJson(Console& console, const TrimResult* trim) {
+    std::string tail = "]";
+    if (trim != nullptr) {
+        tail += ",\"trim\":{\"measured_mH\":";
+        appendShortest(tail, trim->request->measuredMillihenries);
+        tail += ",\"wound\":";
+        appendShortest(tail, trim->request->wound);
+        tail += ",\"turns\":";
+        appendShortest(tail, trim->trim.turns);
+        tail += ",\"effective_gap_in\":";
+        appendShortest(tail, trim->trim.effectiveGap);
+        tail += '}';
+    }
+    tail += "}\n";
+    writeText(console, tail);
+}
+
+}  // namespace ballast

@@ -1,0 +1,31 @@
+// The rows as one json document, {"inputs": {...}, "trials": [...]} and,
+// with a trim, "trim": {...}. Written as the rows come, so memory stays flat
+// however long the sweep. Every number is the same shortest text as in csv
+// (a whole number without ".0"); a value that is not there is null.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "command_line/cell_text.h"
+#include "command_line/request.h"
+#include "command_line/row_columns.h"
+#include "command_line/rows.h"
+#include "command_line/trim_result.h"
+#include "console/console.h"
+
+namespace ballast {
+
+struct JsonWriter {
+    std::vector<Column> columns;
+    std::vector<std::string> keys;     // "\"gap_in\":" for each column
+    std::vector<CellTextCache> cache;  // one a column
+    std::string line;                  // the row being built
+    bool anyRow = false;
+};
+
+JsonWriter beginJson(Console& console, const Request& request);
+void writeJsonRow(Console& console, JsonWriter& writer, const Request& request, const Row& row);
+void endJson(Console& console, const TrimResult* trim);
+
+}  // namespace ballast

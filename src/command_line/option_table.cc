@@ -1,0 +1,154 @@
+#include "command_line/option_table.h"
+
+#include <vector>
+
+namespace ballast {
+namespace {
+
+using enum OptionId;
+using K = ValueKind;
+using U = UnitKind;
+using G = OptionGroup;
+
+constexpr OptionSpec kOptions[] = {
+    {Voltage, "voltage", 'V', K::Number, U::None, "VOLTS", G::Design, "rms voltage across the ballast"},
+    {Current, "current", 'I', K::Number, U::None, "AMPS", G::Design, "rms current through the ballast"},
+    {Frequency, "frequency", 'f', K::Number, U::None, "HZ", G::Design, "line frequency"},
+    {Outside, "outside", 0, K::Number, U::Length, "LENGTH", G::Design, "outside diameter of the toroid"},
+    {Inside, "inside", 0, K::Number, U::Length, "LENGTH", G::Design, "inside diameter of the toroid"},
+    {Area, "area", 'A', K::Number, U::Area, "AREA", G::Design, "cross-sectional area of the core"},
+    {Permeability, "permeability", 'u', K::Number, U::None, "UR", G::Design,
+     "relative permeability of the core material"},
+    {Gap, "gap", 'g', K::Number, U::Length, "LENGTH", G::Gaps, "a trial gap"},
+    {Sweep, "sweep", 0, K::Sweep, U::Length, "FROM:TO:STEP", G::Gaps,
+     "gaps FROM, FROM+STEP, ... up to TO (LENGTHs)"},
+    {Flux, "flux", 0, K::Number, U::Flux, "FLUX", G::Gaps, "the gap whose peak flux density is FLUX"},
+    {Turns, "turns", 0, K::Number, U::None, "N", G::Gaps, "the gap that takes N turns"},
+    {Bsat, "bsat", 0, K::Number, U::Flux, "FLUX", G::Questions, "saturation flux density of the core material"},
+    {Awg, "awg", 0, K::Number, U::None, "GAUGE", G::Questions,
+     "wind with AWG GAUGE (0 to 40), heavy-build enamel"},
+    {Wire, "wire", 0, K::Number, U::Length, "LENGTH", G::Questions, "wind with this bare copper diameter..."},
+    {Build, "build", 0, K::Number, U::Length, "LENGTH", G::Questions,
+     "...whose enamel adds this to it\n(default: the nearest gauge's)"},
+    {CurrentDensity, "current-density", 0, K::Number, U::CurrentDensity, "A_MM2", G::Questions,
+     "wind with the thinnest AWG that carries the\ncurrent at this many A/mm2 (default 3)"},
+    {MaxFill, "max-fill", 0, K::Number, U::None, "PERCENT", G::Questions,
+     "the most of the hole the turns may fill, over\ntheir enamel (default 40; at most 100)"},
+    {Measured, "measured", 0, K::Number, U::Inductance, "INDUCTANCE", G::Trim, "what the trial winding measured"},
+    {Wound, "wound", 0, K::Number, U::None, "TURNS", G::Trim, "the turns of the trial winding"},
+    {Format, "format", 0, K::Word, U::None, "FORMAT", G::Output, "table (the default), csv or json"},
+    {Help, "help", 0, K::None, U::None, "", G::Output, "show this help and exit"},
+    {Version, "version", 0, K::None, U::None, "", G::Output, "show the version and exit"},
+};
+
+// optionSpec finds an option by its place in the table.
+constexpr bool inOrderOfTheirIds() {
+    for (std::size_t i = 0; i < std::size(kOptions); ++i) {
+        if (static_cast<std::size_t>(kOptions[i].id) != i) return false;
+    }
+    return true;
+}
+static_assert(inOrderOfTheirIds(), "kOptions must list the options in the order of OptionId");
+
+constexpr std::string_view kHeadings[] = {
+    "The design (all seven are needed):",
+    "The gaps (at least one; rows come in the order given; each repeatable):",
+    "Questions of each trial (any of the wire's options winds each trial):",
+    "Trim after measuring a trial winding (the two go together):",
+    "Output:",
+};
+
+constexpr std::string_view kHelpHead =
+    "Usage: ballast [OPTION]...\n"
+    "Size the winding of a ballast inductor on a gapped toroidal core.\n"
+    "With no option, ask for the design on the console and write the last trial\n"
+    "to ballast_out.txt; with options, print one row a trial gap on standard output.\n";
+
+constexpr std::string_view kHelpTail =
+    "\n"
+    "LENGTH is in inches, or ends in in, mm or cm; AREA is in square inches, or\n"
+    "ends in in2, mm2 or cm2; FLUX is in gauss, or ends in G, mT or T; INDUCTANCE\n"
+    "is in millihenries, or ends in mH, H or uH.\n"
+    "\n"
+    "Example:\n"
+    "  ballast -V 120 -I 1.2 -f 60 --outside 4 --inside 2 -A 1 -u 2000 \\\n"
+    "          --sweep=0.01:0.1:0.01 --format=csv > sweep.csv\n"
+    "\n"
+    "Exit status: 0 when every row was written, 1 when standard output failed or\n"
+    "--turns asks fewer turns than the core needs, 2 when the command line is wrong.\n";
+
+// Where the help lines begin.
+constexpr std::size_t kHelpColumn = 29;
+
+struct GetoptTables {
+    std::vector<::option> options;
+    std::string shortOptions;
+};
+
+const GetoptTables& getoptTables() {
+    static const GetoptTables tables = [] {
+        GetoptTables t;
+        // ':' first: a missing value is told apart from an unknown option.
+        t.shortOptions = ":";
+        for (const OptionSpec& spec : kOptions) {
+            const int hasValue = spec.value == ValueKind::None ? no_argument : required_argument;
+            t.options.push_back({spec.name.data(), hasValue, nullptr, kFirstOptionCode + static_cast<int>(spec.id)});
+            if (spec.letter != 0) {
+                t.shortOptions += spec.letter;
+                if (hasValue == required_argument) t.shortOptions += ':';
+            }
+        }
+        t.options.push_back({nullptr, 0, nullptr, 0});
+        return t;
+    }();
+    return tables;
+}
+
+}  // namespace
+
+std::span<const OptionSpec> optionTable() { return kOptions; }
+
+const OptionSpec& optionSpec(OptionId id) { return kOptions[static_cast<std::size_t>(id)]; }
+
+std::string longName(OptionId id) { return "--" + std::string(optionSpec(id).name); }
+
+const ::option* getoptTable() { return getoptTables().options.data(); }
+
+const char* getoptShortOptions() { return getoptTables().shortOptions.c_str(); }
+
+std::string helpText() {
+    std::string text(kHelpHead);
+    for (std::size_t group = 0; group < std::size(kHeadings); ++group) {
+        text += '\n';
+        text += kHeadings[group];
+        text += '\n';
+        for (const OptionSpec& spec : kOptions) {
+            if (static_cast<std::size_t>(spec.group) != group) continue;
+            std::string line = spec.letter != 0 ? std::string("  -") + spec.letter + ", " : "      ";
+            line += "--";
+            line += spec.name;
+            if (spec.value != ValueKind::None) {
+                line += '=';
+                line += spec.valueName;
+            }
+            if (line.size() + 2 > kHelpColumn) {
+                text += line + '\n';
+                line.clear();
+            }
+            line.resize(kHelpColumn, ' ');
+            std::string_view help = spec.help;
+            for (;;) {
+                const std::size_t end = help.find('\n');
+                line += help.substr(0, end);
+                text += line + '\n';
+                if (end == std::string_view::npos) break;
+                help.remove_prefix(end + 1);
+                line.assign(kHelpColumn, ' ');
+            }
+        }
+    }
+    text += kHelpTail;
+    return text;
+}
+
+}  // namespace ballast

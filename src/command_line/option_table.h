@@ -1,0 +1,81 @@
+// The command line's options in one table: each option's long name, short
+// letter, the kind and unit of its value, and its help line. getopt_long's
+// table, the --help text and every message take their names from here, so an
+// option is spelled once.
+//
+// The awkward case: getopt_long keeps its state in globals, so options are
+// read by one caller at a time (readArguments resets that state first).
+#pragma once
+
+#include <getopt.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "units/units.h"
+
+namespace ballast {
+
+enum class OptionId {
+    Voltage,
+    Current,
+    Frequency,
+    Outside,
+    Inside,
+    Area,
+    Permeability,
+    Gap,
+    Sweep,
+    Flux,
+    Turns,
+    Bsat,
+    Awg,
+    Wire,
+    Build,
+    CurrentDensity,
+    MaxFill,
+    Measured,
+    Wound,
+    Format,
+    Help,
+    Version,
+};
+
+enum class ValueKind {
+    None,     // a flag
+    Number,   // a number in full, with a suffix of `unit`
+    Word,     // one of a few words
+    Sweep,    // FROM:TO:STEP
+};
+
+// The help text's headings, in order.
+enum class OptionGroup { Design, Gaps, Questions, Trim, Output };
+
+struct OptionSpec {
+    OptionId id;
+    std::string_view name;    // the long name, without "--"
+    char letter;              // the short letter, 0 for none
+    ValueKind value;
+    UnitKind unit;            // for ValueKind::Number
+    std::string_view valueName;  // shown in --help: "VOLTS", "LENGTH"
+    OptionGroup group;
+    std::string_view help;    // the help line; '\n' starts a continuation line
+};
+
+std::span<const OptionSpec> optionTable();
+const OptionSpec& optionSpec(OptionId id);
+
+// "--voltage".
+std::string longName(OptionId id);
+
+// getopt_long's table and short-option string, made from optionTable(). An
+// option's getopt code is kFirstOptionCode + its OptionId.
+inline constexpr int kFirstOptionCode = 1000;
+const ::option* getoptTable();
+const char* getoptShortOptions();
+
+// The whole --help text, every line within 80 columns.
+std::string helpText();
+
+}  // namespace ballast

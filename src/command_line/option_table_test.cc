@@ -1,0 +1,50 @@
+#include "command_line/option_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+
+namespace ballast {
+namespace {
+
+TEST(OptionTable, HelpNamesEveryOptionWithin80Columns) {
+    const std::string help = helpText();
+    EXPECT_EQ(0u, help.find("Usage: ballast [OPTION]...\n"));
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+    for (const OptionSpec& spec : optionTable()) {
+        std::string shown = "--";
+        shown += spec.name;
+        if (spec.value != ValueKind::None) {
+            shown += '=';
+            shown += spec.valueName;
+        }
+        EXPECT_NE(std::string::npos, help.find(shown)) << shown;
+        if (spec.letter != 0) {
+            std::string withLetter = "-";
+            withLetter += spec.letter;
+            withLetter += ", ";
+            withLetter += shown;
+            EXPECT_NE(std::string::npos, help.find(withLetter)) << shown;
+        }
+    }
+    EXPECT_NE(std::string::npos, help.find("over\n                             their enamel"));
+}
+
+TEST(OptionTable, GetoptsTablesComeFromIt) {
+    std::size_t count = 0;
+    for (const ::option* o = getoptTable(); o->name != nullptr; ++o, ++count) {
+        const OptionSpec& spec = optionTable()[count];
+        EXPECT_STREQ(spec.name.data(), o->name);
+        EXPECT_EQ(spec.value == ValueKind::None ? no_argument : required_argument, o->has_arg);
+        EXPECT_EQ(kFirstOptionCode + static_cast<int>(spec.id), o->val);
+    }
+    EXPECT_EQ(optionTable().size(), count);
+    EXPECT_STREQ(":V:I:f:A:u:g:", getoptShortOptions());
+    EXPECT_EQ("--current-density", longName(OptionId::CurrentDensity));
+}
+
+}  // namespace
+}  // namespace ballast

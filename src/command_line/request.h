@@ -1,0 +1,57 @@
+// What a command line asks for, read and checked: the design, the gaps to try
+// in the order given, what each trial is asked (saturation, the winding), a
+// trim from a measurement, and the form of the output. Plain data; units are
+// the model's: volts, amperes, hertz, inches, square inches, gauss,
+// millihenries. Each option's text as typed is kept beside its value, for the
+// messages, which name only the options that were given.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "command_line/gap_sweep.h"
+#include "command_line/option_table.h"
+#include "design/design.h"
+#include "winding/wire.h"
+
+namespace ballast {
+
+enum class OutputFormat { Table, Csv, Json };
+
+// One --gap, --sweep, --flux or --turns, in the order given.
+struct GapSource {
+    OptionId option = OptionId::Gap;
+    std::string text;    // the value as typed
+    double value = 0;    // the gap (inches), the flux density (gauss) or the turns
+    double millimetres = 0;  // a --gap in millimetres, from its decimal as typed
+    GapSweep sweep;      // a --sweep's gaps
+};
+
+// The wire each trial is wound with, when one is asked for.
+struct WindingRequest {
+    Wire wire{};
+    double maxFillPercent = 40;
+    double height = 0;  // the core's height, inches
+};
+
+// A trial winding and what it measured.
+struct TrimRequest {
+    double measuredMillihenries = 0;
+    double wound = 0;
+    std::string measuredText;  // as typed, for messages
+};
+
+struct Request {
+    enum class Action { Rows, Help, Version };
+    Action action = Action::Rows;
+    Design design;                            // the seven entered quantities and D
+    std::string designTexts[7];               // each as typed, in the order of the options
+    std::vector<GapSource> gaps;
+    std::optional<double> Bsat;               // saturation flux density, gauss
+    std::optional<WindingRequest> winding;    // each trial is wound
+    std::optional<TrimRequest> trim;
+    OutputFormat format = OutputFormat::Table;
+};
+
+}  // namespace ballast

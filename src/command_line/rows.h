@@ -1,0 +1,30 @@
+// One row of the command line's output: the trial at one gap and what the
+// request asks of it (how near saturation it comes, how it is wound). A row
+// is computed once and handed to the writer of the output's format.
+#pragma once
+
+#include <string>
+
+#include "command_line/gaps.h"
+#include "command_line/request.h"
+#include "design/design.h"
+#include "winding/winding.h"
+
+namespace ballast {
+
+struct Row {
+    GapPoint gap;
+    Trial trial;
+    double fluxPercentOfBsat = 0;  // with a saturation flux density
+    bool saturates = false;        // the peak flux density is above it
+    Winding winding{};             // when the request winds each trial
+};
+
+Row evaluateRow(const Request& request, const GapPoint& gap);
+
+// What of `row` is not a finite number, for a message: "" when all is, else
+// e.g. "the peak flux density and the volts per turn". Values that are not
+// there (the copper of turns that do not go through the hole) do not count.
+std::string notFiniteIn(const Request& request, const Row& row);
+
+}  // namespace ballast

@@ -1,0 +1,85 @@
+// The table for people: its layout, rounding and blocks.
+#include "command_line/table_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "command_line_run.h"
+
+namespace ballast {
+namespace {
+
+using namespace ballast::testing;
+
+TEST(TableWriter, TableShowsTheDesignAndARowAGapRoundedAsTheDialogueRounds) {
+    const Outcome r = run(exampleWith({"-g", "0.05", "--gap=2.54mm"}));
+    EXPECT_EQ(0, r.status);
+    EXPECT_EQ("", r.err);
+    EXPECT_EQ(
+        "Voltage                120 V rms\n"
+        "Current                1.2 A rms\n"
+        "Line frequency         60 Hz\n"
+        "Outside diameter       4 in\n"
+        "Inside diameter        2 in\n"
+        "Core area              1 in2\n"
+        "Relative permeability  2000\n"
+        "\n"
+        "    gap in    gap mm      L mH   turns    V/turn   B gauss\n"
+        "    0.0500     1.270     265.3     674     0.178     10348\n"
+        "    0.1000     2.540     265.3     933     0.129      7480\n",
+        r.out);
+}
+
+
+TEST(TableWriter, TheTableShowsTheWindingInABlockAfterTheRowsAndTheTrimLast) {
+    const Outcome r = run(exampleWith({"--flux", "10000", "--bsat", "1T", "--gap=2", "--awg", "21", "--measured", "238",
+                                   "--wound", "698"}));
+    EXPECT_EQ(0, r.status);
+    EXPECT_EQ("", r.err);
+    EXPECT_EQ(
+        "Voltage                120 V rms\n"
+        "Current                1.2 A rms\n"
+        "Line frequency         60 Hz\n"
+        "Outside diameter       4 in\n"
+        "Inside diameter        2 in\n"
+        "Core area              1 in2\n"
+        "Relative permeability  2000\n"
+        "Saturation flux        10000 gauss\n"
+        "Wire                   AWG 21 heavy build, 0.0311 in over the enamel\n"
+        "Fill limit             40 %\n"
+        "\n"
+        "    gap in    gap mm      L mH   turns    V/turn   B gauss  % Bsat\n"
+        "    0.0539     1.369     265.3     698     0.172     10000   100.0\n"
+        "    2.0000    50.800     265.3    4081     0.029      1710    17.1\n"
+        "\n"
+        "    gap in  wound  layers  fill %  fits  length ft     ohms  loss W  A/mm2\n"
+        "    0.0539    698       4    16.8   yes      253.4    3.244    4.67   2.92\n"
+        "    2.0000   4081    none    98.4    no                               2.92\n"
+        "\n"
+        "Trim: a winding of 698 turns measured 238 mH\n"
+        "  turns for 265.3 mH        737\n"
+        "  effective gap         0.0607 in\n",
+        r.out);
+}
+
+// However large a figure, it stands a space apart from the one before.
+TEST(TableWriter, TableColumnsNeverRunIntoEachOther) {
+    const Outcome r = run({"-V", "1e12", "-I", "1e-6", "-f", "60", "--outside", "4", "--inside", "2", "-A", "1e-6", "-u",
+                       "1e9", "--gap=1e9", "--bsat=1", "--wire=1e-5", "--build=0"});
+    ASSERT_EQ(0, r.status) << r.err;
+    std::istringstream lines(r.out.substr(r.out.find("    gap in    gap mm")));
+    std::string header;
+    std::getline(lines, header);
+    std::string row;
+    std::getline(lines, row);
+    std::istringstream cells(row);
+    std::vector<std::string> words;
+    for (std::string word; cells >> word;) words.push_back(word);
+    ASSERT_EQ(8u, words.size()) << row;  // seven figures and SATURATES
+    EXPECT_EQ("1000000000.0000", words[0]);
+    EXPECT_EQ("25400000000.000", words[1]);
+}
+
+}  // namespace
+}  // namespace ballast

@@ -1,0 +1,113 @@
+#include "console/console.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <string>
+#include <thread>
+
+namespace ballast {
+namespace {
+
+// Bytes waiting in the pipe whose reading end is `fd`.
+std::string drain(int fd) {
+    std::string text;
+    char chunk[65536];
+    for (;;) {
+        pollfd ready = {fd, POLLIN, 0};
+        if (::poll(&ready, 1, 0) != 1) return text;
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got <= 0) return text;
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
+struct Pipe {
+    int fds[2] = {-1, -1};
+    Pipe() {
+        EXPECT_EQ(0, ::pipe(fds));
+        ::fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
+    }
+    ~Pipe() {
+        if (fds[0] >= 0) ::close(fds[0]);
+        if (fds[1] >= 0) ::close(fds[1]);
+    }
+};
+
+// Output is kept until the program is about to wait for input, or until
+// 256 KiB of it has gathered: batch runs make few writes, and questions still
+// arrive before their answers are awaited.
+// A console on two pipes.
+Console pipeConsole(const Pipe& in, const Pipe& out) {
+    Console console = memoryConsole("");
+    console.in.resize(4096);
+    console.inEnded = false;
+    console.inEnd = 0;
+    console.inFd = in.fds[0];
+    console.outFd = out.fds[1];
+    return console;
+}
+
+TEST(Console, OutputWaitsForAWaitOrAFullBuffer) {
+    Pipe in;
+    Pipe out;
+    ASSERT_EQ(1, ::write(in.fds[1], "7", 1));
+    Console console = pipeConsole(in, out);
+    writeText(console, "a question\n");
+    EXPECT_EQ("", drain(out.fds[0]));  // nothing written yet
+    EXPECT_EQ('7', peekByte(console, 0));  // about to read: written out first
+    EXPECT_EQ("a question\n", drain(out.fds[0]));
+
+    const std::string lots(100 * 1024, 'x');
+    writeText(console, lots);
+    writeText(console, lots);
+    EXPECT_EQ("", drain(out.fds[0]));  // 200 KiB: still kept
+    writeText(console, lots);
+    EXPECT_EQ(3 * lots.size(), drain(out.fds[0]).size());  // 300 KiB: written out
+    EXPECT_TRUE(finishConsole(console));
+}
+
+std::atomic<bool> interrupted{false};
+void noteInterrupt(int) { interrupted = true; }
+
+// A read interrupted by a signal (whose handler asks no restart) is read
+// again, not taken for the end of the input or an error.
+TEST(Console, AnInterruptedReadIsReadAgain) {
+    struct sigaction action {};
+    struct sigaction before {};
+    action.sa_handler = noteInterrupt;
+    action.sa_flags = 0;  // no SA_RESTART: the read returns EINTR
+    ASSERT_EQ(0, ::sigaction(SIGUSR1, &action, &before));
+    Pipe in;
+    Pipe out;
+    Console console = pipeConsole(in, out);
+    const pthread_t reader = ::pthread_self();
+    interrupted = false;
+    std::thread other([&] {
+        // Interrupt the read until the handler has run, then give it the answer.
+        while (!interrupted) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ::pthread_kill(reader, SIGUSR1);
+        }
+        ASSERT_EQ(3, ::write(in.fds[1], "42\n", 3));
+        ::close(in.fds[1]);
+        in.fds[1] = -1;
+    });
+    EXPECT_EQ('4', peekByte(console, 0));
+    other.join();
+    EXPECT_TRUE(interrupted);
+    EXPECT_EQ('2', peekByte(console, 1));
+    consumeBytes(console, 3);
+    EXPECT_EQ(-1, peekByte(console, 0));
+    EXPECT_TRUE(finishConsole(console));
+    ::sigaction(SIGUSR1, &before, nullptr);
+}
+
+}  // namespace
+}  // namespace ballast

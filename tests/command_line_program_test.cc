@@ -1,0 +1,78 @@
+// The command line as a process: what only a process shows, its exit status,
+// its standard streams at their edges, and the report file it never touches.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace ballast::testing {
+namespace {
+
+const std::vector<std::string> kExample = {"-V", "120", "-I", "1.2", "-f", "60", "--outside", "4",
+                                           "--inside", "2", "-A", "1", "-u", "2000"};
+
+std::vector<std::string> exampleWith(std::vector<std::string> more) {
+    std::vector<std::string> args = kExample;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// Whatever the command line does, an earlier run's report stays as it was.
+TEST(CommandLineProgram, StatusesAndStreamsAndTheReportLeftAlone) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        bool rows;
+    };
+    const Case cases[] = {
+        {exampleWith({"-g", "0.05"}), 0, true},
+        {exampleWith({"-g", "0.05", "--format=csv"}), 0, true},
+        {{"--version"}, 0, true},
+        {exampleWith({"--bogus"}), 2, false},
+        {exampleWith({"--turns=150"}), 1, false},
+        {exampleWith({"-V", "1e308", "-g", "0.05"}), 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        TempFolder folder;
+        std::ofstream(folder.path + "/ballast_out.txt") << "an earlier run's report\n";
+        ProgramSetup setup;
+        setup.args = c.args;
+        const ProgramRun run = runProgram(setup, folder.path);
+        EXPECT_EQ(c.status, run.exitStatus);
+        EXPECT_EQ(c.rows, !run.out.empty());
+        EXPECT_EQ(c.status != 0, !run.err.empty());
+        EXPECT_EQ("an earlier run's report\n", readFile(folder.path + "/ballast_out.txt"));
+    }
+}
+
+TEST(CommandLineProgram, AWriteErrorIsReported) {
+    TempFolder folder;
+    ProgramSetup setup;
+    setup.args = exampleWith({"--sweep=0:1:0.0001", "--format=csv"});
+    setup.stdoutPath = "/dev/full";
+    const ProgramRun run = runProgram(setup, folder.path);
+    EXPECT_EQ(1, run.exitStatus);
+    EXPECT_EQ("ballast: write error on standard output: No space left on device\n", run.err);
+}
+
+// Once standard output has failed, the sweep stops: ten million rows take
+// seconds to compute, the few thousand before the first failed write take
+// milliseconds.
+TEST(CommandLineProgram, ASweepStopsOnceItsOutputHasFailed) {
+    TempFolder folder;
+    ProgramSetup setup;
+    setup.args = exampleWith({"--sweep=0:9.999999:0.000001", "--format=csv"});
+    setup.stdoutBrokenPipe = true;
+    setup.seconds = 120;
+    const ProgramRun run = runProgram(setup, folder.path);
+    EXPECT_EQ(1, run.exitStatus);
+    EXPECT_EQ("ballast: write error on standard output: Broken pipe\n", run.err);
+    EXPECT_LT(run.cpuSeconds, 0.5);
+}
+
+}  // namespace
+}  // namespace ballast::testing
