@@ -1,0 +1,49 @@
+// The keys under which cores and materials are looked up: what is left of a
+// name once the differences a user may type are taken out. Both sides of a
+// lookup are reduced to keys, and the build's data generator checks that no
+// two rows share one. Case is folded for ASCII letters only; other bytes are
+// kept as they are, so an ill-formed UTF-8 name still has a key.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ballast {
+
+// A part number with case, spaces, dashes and dots ignored:
+// "B64290-L0022-X830" and "b64290l0022x830" are both "b64290l0022x830".
+inline std::string partNumberKey(std::string_view partNumber) {
+    std::string key;
+    for (char c : partNumber) {
+        if (c == ' ' || c == '-' || c == '.') continue;
+        key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return key;
+}
+
+// A material name with ASCII case ignored, where `u` or `mu` may stand for
+// µ (U+00B5) and `f` for ƒ (U+0192): µ becomes u, ƒ becomes f, and the m's
+// just before a u are dropped, so "Kool Mµ 60", "kool mu 60" and "Kool u 60"
+// are all "kool u 60". Nothing else is folded: "-26" keeps its dash.
+inline std::string materialNameKey(std::string_view name) {
+    std::string key;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        if (c == '\xC2' && i + 1 < name.size() && name[i + 1] == '\xB5') {
+            c = 'u';
+            ++i;
+        } else if (c == '\xC6' && i + 1 < name.size() && name[i + 1] == '\x92') {
+            c = 'f';
+            ++i;
+        } else if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+        if (c == 'u') {
+            while (!key.empty() && key.back() == 'm') key.pop_back();
+        }
+        key += c;
+    }
+    return key;
+}
+
+}  // namespace ballast

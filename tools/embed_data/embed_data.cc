@@ -1,0 +1,471 @@
+// ballast_embed_data: turns the data files into C++ tables at build time.
+//
+//   ballast_embed_data CORES.csv MATERIALS.csv WIRES.csv CORE_DATA.cc WIRE_DATA.cc
+//
+// Reads data/toroid_cores.csv, data/core_materials.csv and
+// data/magnet_wire.csv (UTF-8; `#` comment lines only at the top, then one
+// header line, then rows; fields as RFC 4180 has them), checks every row, and
+// writes the cores with their materials into CORE_DATA.cc and the wires into
+// WIRE_DATA.cc, as constant arrays. On the first problem it prints
+// "FILE:LINE: what is wrong" to standard error, FILE as given here and LINE
+// the line the row starts on, writes nothing and exits with status 1, so
+// that the build stops there.
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cores/name_keys.h"
+
+namespace {
+
+// A problem in a data file, where it is.
+struct DataError {
+    std::string file;
+    int line;
+    std::string message;
+};
+
+// ---------------------------------------------------------------- reading
+
+struct Row {
+    int line;  // 1-based, where the row starts
+    std::vector<std::string> fields;
+};
+
+struct Table {
+    std::string file;  // as given on the command line
+    std::vector<std::string> header;
+    std::vector<Row> rows;
+};
+
+bool isValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        unsigned codePoint = 0;
+        if (byte < 0x80) {
+            ++i;
+            continue;
+        } else if (byte >= 0xC2 && byte <= 0xDF) {
+            length = 2;
+            codePoint = byte & 0x1Fu;
+        } else if (byte >= 0xE0 && byte <= 0xEF) {
+            length = 3;
+            codePoint = byte & 0x0Fu;
+        } else if (byte >= 0xF0 && byte <= 0xF4) {
+            length = 4;
+            codePoint = byte & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0u) != 0x80u) return false;
+            codePoint = (codePoint << 6) | (next & 0x3Fu);
+        }
+        const unsigned least = length == 3 ? 0x800u : 0x10000u;
+        if (length > 2 && codePoint < least) return false;              // overlong
+        if (codePoint >= 0xD800u && codePoint <= 0xDFFFu) return false;  // surrogate
+        if (codePoint > 0x10FFFFu) return false;
+        i += length;
+    }
+    return true;
+}
+
+// The fields of the rows in `text` from `at` on, line `line` being the one
+// `at` is on. A row ends at a line end ("\n" or "\r\n") outside quotes, or
+// at the end of the text; a last line end makes no empty row.
+std::vector<Row> readRows(const std::string& file, std::string_view text, std::size_t at, int line) {
+    std::vector<Row> rows;
+    while (at < text.size()) {
+        Row row{line, {}};
+        std::string field;
+        bool rowEnded = false;
+        while (!rowEnded) {
+            field.clear();
+            if (at < text.size() && text[at] == '"') {
+                const int quoteLine = line;
+                ++at;
+                for (;;) {
+                    if (at >= text.size()) throw DataError{file, quoteLine, "a quoted field is not closed"};
+                    const char c = text[at++];
+                    if (c == '"') {
+                        if (at < text.size() && text[at] == '"') {
+                            field += '"';
+                            ++at;
+                        } else {
+                            break;
+                        }
+                    } else {
+                        if (c == '\n') ++line;
+                        field += c;
+                    }
+                }
+            } else {
+                while (at < text.size() && text[at] != ',' && text[at] != '\n' &&
+                       !(text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')) {
+                    if (text[at] == '"') {
+                        throw DataError{file, line, "a quote inside a field that does not start with one"};
+                    }
+                    field += text[at++];
+                }
+            }
+            if (!isValidUtf8(field)) throw DataError{file, row.line, "a field is not valid UTF-8"};
+            row.fields.push_back(field);
+            if (at >= text.size()) {
+                rowEnded = true;
+            } else if (text[at] == ',') {
+                ++at;
+            } else if (text[at] == '\n' || text[at] == '\r') {
+                at += text[at] == '\r' ? std::size_t{2} : std::size_t{1};
+                ++line;
+                rowEnded = true;
+            } else {
+                throw DataError{file, line, "text after the closing quote of a field"};
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+Table readTable(const std::string& file, const std::vector<std::string_view>& columns) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw DataError{file, 0, "cannot be read"};
+    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    if (stream.bad()) throw DataError{file, 0, "cannot be read"};
+
+    // The comment lines at the top.
+    std::size_t at = 0;
+    int line = 1;
+    while (at < text.size() && text[at] == '#') {
+        const std::size_t end = text.find('\n', at);
+        at = end == std::string::npos ? text.size() : end + 1;
+        ++line;
+    }
+
+    Table table{file, {}, {}};
+    std::vector<Row> rows = readRows(file, text, at, line);
+    std::string expected;
+    for (std::string_view column : columns) {
+        if (!expected.empty()) expected += ',';
+        expected += column;
+    }
+    if (rows.empty() || rows.front().fields != std::vector<std::string>(columns.begin(), columns.end())) {
+        throw DataError{file, line, "the header line is not \"" + expected + "\""};
+    }
+    table.header = rows.front().fields;
+    table.rows.assign(std::make_move_iterator(rows.begin() + 1), std::make_move_iterator(rows.end()));
+    for (const Row& row : table.rows) {
+        if (row.fields.size() != columns.size()) {
+            throw DataError{file, row.line, std::to_string(columns.size()) + " fields expected, " +
+                                                std::to_string(row.fields.size()) + " found"};
+        }
+    }
+    return table;
+}
+
+// ---------------------------------------------------------------- checking
+
+enum class Sign { Any, NotNegative, Positive };
+
+// One row of a table, with its cells read by column name.
+struct RowReader {
+    const Table& table;
+    const Row& row;
+
+    [[noreturn]] void fail(const std::string& message) const { throw DataError{table.file, row.line, message}; }
+
+    const std::string& text(std::string_view column) const {
+        for (std::size_t i = 0; i < table.header.size(); ++i) {
+            if (table.header[i] == column) return row.fields[i];
+        }
+        throw DataError{table.file, row.line, "no column " + std::string(column)};  // not reached: header checked
+    }
+
+    const std::string& required(std::string_view column) const {
+        const std::string& cell = text(column);
+        if (cell.empty()) fail(std::string(column) + " is empty");
+        return cell;
+    }
+
+    // The number in `column`, NaN when the cell is empty.
+    double number(std::string_view column, Sign sign) const {
+        const std::string& cell = text(column);
+        if (cell.empty()) return std::nan("");
+        const std::string quoted = std::string(column) + " \"" + cell + "\"";
+        if (!isDecimal(cell)) fail(quoted + " is not a finite decimal number");
+        double value = 0;
+        const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+        if (error != std::errc() || end != cell.data() + cell.size() || !std::isfinite(value)) {
+            fail(quoted + " is not a finite decimal number");
+        }
+        if (sign == Sign::Positive && !(value > 0)) fail(quoted + " is not positive");
+        if (sign == Sign::NotNegative && value < 0) fail(quoted + " is negative");
+        return value;
+    }
+
+    double requiredNumber(std::string_view column, Sign sign) const {
+        required(column);
+        return number(column, sign);
+    }
+
+    // The index of the cell's text in `values`.
+    std::size_t oneOf(std::string_view column, const std::vector<std::string_view>& values) const {
+        const std::string& cell = text(column);
+        std::string list;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (cell == values[i]) return i;
+            if (i > 0) list += ", ";
+            if (values[i].empty()) {
+                list += "empty";
+            } else {
+                list += '"';
+                list += values[i];
+                list += '"';
+            }
+        }
+        fail(std::string(column) + " \"" + cell + "\" is not one of " + list);
+    }
+
+    // -?digits[.digits][e[+-]digits], with digits on at least one side of the point.
+    static bool isDecimal(std::string_view cell) {
+        std::size_t i = 0;
+        auto digits = [&] {
+            const std::size_t start = i;
+            while (i < cell.size() && cell[i] >= '0' && cell[i] <= '9') ++i;
+            return i - start;
+        };
+        if (i < cell.size() && cell[i] == '-') ++i;
+        std::size_t mantissa = digits();
+        if (i < cell.size() && cell[i] == '.') {
+            ++i;
+            mantissa += digits();
+        }
+        if (mantissa == 0) return false;
+        if (i < cell.size() && (cell[i] == 'e' || cell[i] == 'E')) {
+            ++i;
+            if (i < cell.size() && (cell[i] == '+' || cell[i] == '-')) ++i;
+            if (digits() == 0) return false;
+        }
+        return i == cell.size();
+    }
+};
+
+const std::vector<std::string_view> kCoreColumns = {
+    "maker", "part_number", "material", "shape", "outside_mm", "inside_mm", "height_mm",
+    "outside_min_mm", "outside_max_mm", "inside_min_mm", "inside_max_mm", "height_min_mm", "height_max_mm",
+    "coating", "mas_name", "datasheet_url"};
+const std::vector<std::string_view> kMaterialColumns = {
+    "material", "maker", "family", "initial_permeability", "bsat_25C_T", "bsat_100C_T", "density_kg_m3",
+    "loss_model", "loss_k", "loss_alpha", "loss_beta", "loss_a", "loss_b", "loss_c", "loss_d",
+    "loss_f_min_hz", "loss_f_max_hz", "source"};
+const std::vector<std::string_view> kWireColumns = {
+    "standard", "size", "build", "bare_nominal_mm", "bare_min_mm", "bare_max_mm",
+    "outer_nominal_mm", "outer_min_mm", "outer_max_mm", "source", "mas_name"};
+
+const std::vector<std::string_view> kFamilies = {"ferrite", "alloy_powder", "iron_powder", "silicon_steel"};
+const std::vector<std::string_view> kFamilyNames = {"MaterialFamily::Ferrite", "MaterialFamily::AlloyPowder",
+                                                    "MaterialFamily::IronPowder", "MaterialFamily::SiliconSteel"};
+const std::vector<std::string_view> kLossModels = {"", "steinmetz", "micrometals", "grade"};
+const std::vector<std::string_view> kLossModelNames = {"LossModel::None", "LossModel::Steinmetz",
+                                                       "LossModel::Micrometals", "LossModel::Grade"};
+// The coefficients each loss model needs.
+const std::vector<std::vector<std::string_view>> kLossModelNeeds = {
+    {}, {"loss_k", "loss_alpha", "loss_beta"}, {"loss_a", "loss_b", "loss_c", "loss_d"}, {"loss_k"}};
+const std::vector<std::string_view> kStandards = {"NEMA MW 1000 C", "IEC 60317", "IEC 60317-0-7 FIW"};
+const std::vector<std::string_view> kStandardNames = {"WireStandard::Nema", "WireStandard::Iec",
+                                                      "WireStandard::IecFiw"};
+
+// ---------------------------------------------------------------- writing
+
+// `text` as a C++ string literal: quotes, backslashes and question marks
+// escaped, every byte outside printable ASCII as a three-digit octal escape,
+// which no following character can extend.
+std::string literal(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\' || c == '?') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte >= 0x7F) {
+            out += '\\';
+            out += static_cast<char>('0' + (byte >> 6));
+            out += static_cast<char>('0' + ((byte >> 3) & 7));
+            out += static_cast<char>('0' + (byte & 7));
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// `value` as a C++ double literal that reads back as the same double, or
+// kUnknown for NaN.
+std::string literal(double value) {
+    if (std::isnan(value)) return "kUnknown";
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    std::string text(buffer.data(), result.ptr);
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    return text;
+}
+
+std::string numbers(const RowReader& reader, const std::vector<std::string_view>& columns, Sign sign) {
+    std::string out;
+    for (std::string_view column : columns) out += ", " + literal(reader.number(column, sign));
+    return out;
+}
+
+const char* const kPreamble =
+    "// Generated by ballast_embed_data from the data folder's CSV files: do not edit.\n";
+
+std::string coreSource(const Table& cores, const Table& materials) {
+    std::ostringstream out;
+    out << kPreamble << "#include <limits>\n#include <span>\n\n"
+        << "#include \"cores/core_catalogue.h\"\n#include \"cores/core_materials.h\"\n\n"
+        << "namespace ballast {\nnamespace {\n\n"
+        << "[[maybe_unused]] constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();\n\n";
+
+    std::map<std::string, std::size_t> materialIndex;  // by name
+    std::map<std::string, const Row*> materialKeys;
+    if (!materials.rows.empty()) out << "constexpr CoreMaterial kCoreMaterials[] = {\n";
+    for (const Row& row : materials.rows) {
+        const RowReader reader{materials, row};
+        const std::string& name = reader.required("material");
+        const auto [seen, isNew] = materialKeys.emplace(ballast::materialNameKey(name), &row);
+        if (!isNew) {
+            const RowReader first{materials, *seen->second};
+            reader.fail("material \"" + name + "\" repeats \"" + first.text("material") + "\" of line " +
+                        std::to_string(seen->second->line));
+        }
+        materialIndex.emplace(name, materialIndex.size());
+        const std::size_t family = reader.oneOf("family", kFamilies);
+        const std::size_t lossModel = reader.oneOf("loss_model", kLossModels);
+        for (std::string_view needed : kLossModelNeeds[lossModel]) {
+            if (reader.text(needed).empty()) {
+                reader.fail("loss_model " + std::string(kLossModels[lossModel]) + " needs " + std::string(needed));
+            }
+        }
+        out << "    {" << literal(name) << ", " << literal(reader.text("maker")) << ", " << kFamilyNames[family]
+            << numbers(reader, {"initial_permeability", "bsat_25C_T", "bsat_100C_T", "density_kg_m3"}, Sign::Positive)
+            << ", " << kLossModelNames[lossModel]
+            << numbers(reader, {"loss_k", "loss_alpha", "loss_beta", "loss_a", "loss_b", "loss_c", "loss_d"}, Sign::Any)
+            << numbers(reader, {"loss_f_min_hz", "loss_f_max_hz"}, Sign::NotNegative) << ",\n     "
+            << literal(reader.text("source")) << "},\n";
+    }
+    if (!materials.rows.empty()) out << "};\n\n";
+
+    std::map<std::string, const Row*> partKeys;
+    if (!cores.rows.empty()) out << "constexpr CatalogueCore kCatalogueCores[] = {\n";
+    for (const Row& row : cores.rows) {
+        const RowReader reader{cores, row};
+        const std::string& partNumber = reader.required("part_number");
+        const auto [seen, isNew] = partKeys.emplace(ballast::partNumberKey(partNumber), &row);
+        if (!isNew) {
+            const RowReader first{cores, *seen->second};
+            reader.fail("part number \"" + partNumber + "\" repeats \"" + first.text("part_number") + "\" of line " +
+                        std::to_string(seen->second->line));
+        }
+        const std::string& material = reader.required("material");
+        const auto found = materialIndex.find(material);
+        if (found == materialIndex.end()) {
+            reader.fail("material \"" + material + "\" is not in " + materials.file);
+        }
+        const double outside = reader.requiredNumber("outside_mm", Sign::Positive);
+        const double inside = reader.requiredNumber("inside_mm", Sign::Positive);
+        reader.requiredNumber("height_mm", Sign::Positive);
+        numbers(reader, {"outside_min_mm", "outside_max_mm", "inside_min_mm", "inside_max_mm", "height_min_mm",
+                         "height_max_mm"},
+                Sign::Positive);
+        if (!(inside < outside)) {
+            reader.fail("inside_mm " + reader.text("inside_mm") + " is not below outside_mm " +
+                        reader.text("outside_mm"));
+        }
+        out << "    {" << literal(reader.text("maker")) << ", " << literal(partNumber) << ", " << literal(material)
+            << ", " << literal(reader.text("shape")) << ", " << literal(reader.text("coating"))
+            << numbers(reader, {"outside_mm", "inside_mm", "height_mm"}, Sign::Positive) << ", &kCoreMaterials["
+            << found->second << "],\n     " << literal(reader.text("datasheet_url")) << "},\n";
+    }
+    if (!cores.rows.empty()) out << "};\n\n";
+
+    out << "}  // namespace\n\n"
+        << "std::span<const CoreMaterial> coreMaterials() { return "
+        << (materials.rows.empty() ? "{}" : "kCoreMaterials") << "; }\n"
+        << "std::span<const CatalogueCore> catalogueCores() { return "
+        << (cores.rows.empty() ? "{}" : "kCatalogueCores") << "; }\n\n"
+        << "}  // namespace ballast\n";
+    return out.str();
+}
+
+std::string wireSource(const Table& wires) {
+    std::ostringstream out;
+    out << kPreamble << "#include <limits>\n#include <span>\n\n#include \"winding/wire_table.h\"\n\n"
+        << "namespace ballast {\nnamespace {\n\n"
+        << "[[maybe_unused]] constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();\n\n";
+    if (!wires.rows.empty()) out << "constexpr MagnetWire kMagnetWires[] = {\n";
+    for (const Row& row : wires.rows) {
+        const RowReader reader{wires, row};
+        const std::size_t standard = reader.oneOf("standard", kStandards);
+        reader.requiredNumber("size", Sign::Positive);
+        const std::string& build = reader.required("build");
+        const double buildNumber = reader.number("build", Sign::Positive);
+        if (build.find_first_not_of("0123456789") != std::string::npos || buildNumber > 1000) {
+            reader.fail("build \"" + build + "\" is not a whole number");
+        }
+        out << "    {" << kStandardNames[standard] << numbers(reader, {"size"}, Sign::Positive) << ", "
+            << static_cast<int>(buildNumber)
+            << numbers(reader, {"bare_nominal_mm", "bare_min_mm", "bare_max_mm", "outer_nominal_mm", "outer_min_mm",
+                                "outer_max_mm"},
+                       Sign::Positive)
+            << ", " << literal(reader.text("source")) << "},\n";
+    }
+    if (!wires.rows.empty()) out << "};\n\n";
+    out << "}  // namespace\n\n"
+        << "std::span<const MagnetWire> magnetWires() { return " << (wires.rows.empty() ? "{}" : "kMagnetWires")
+        << "; }\n\n}  // namespace ballast\n";
+    return out.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
+    stream << text;
+    stream.close();
+    if (!stream) throw DataError{path, 0, "cannot be written"};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 6) {
+        std::cerr << "usage: ballast_embed_data CORES.csv MATERIALS.csv WIRES.csv CORE_DATA.cc WIRE_DATA.cc\n";
+        return 2;
+    }
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        const Table materials = readTable(args[1], kMaterialColumns);
+        const Table cores = readTable(args[0], kCoreColumns);
+        const Table wires = readTable(args[2], kWireColumns);
+        const std::string coreText = coreSource(cores, materials);
+        const std::string wireText = wireSource(wires);
+        writeFile(args[3], coreText);
+        writeFile(args[4], wireText);
+    } catch (const DataError& error) {
+        std::cerr << error.file << ':' << error.line << ": " << error.message << '\n';
+        return 1;
+    }
+    return 0;
+}
