@@ -1,0 +1,50 @@
+// A core material's saturation flux density at a temperature, in tesla, from
+// the figures its maker gives at 25 and 100 degrees C: the straight line
+// through both, B(T) = B25 + (B100 - B25) * (T - 25) / 75, T in degrees C.
+// The awkward cases: only one figure known, which is then used as it is at
+// any temperature (and the result says which); neither known, NaN; and a
+// temperature outside 25..100 degrees C, where the line is extrapolated and
+// not clamped (far enough out it can fall below 0, which no material does).
+#pragma once
+
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace ballast {
+
+enum class SaturationBasis { None, At25C, At100C, Interpolated };
+
+// "", "25 C", "100 C", "interpolated".
+inline std::string_view saturationBasisText(SaturationBasis basis) {
+    switch (basis) {
+        case SaturationBasis::None: return "";
+        case SaturationBasis::At25C: return "25 C";
+        case SaturationBasis::At100C: return "100 C";
+        case SaturationBasis::Interpolated: return "interpolated";
+    }
+    return "";
+}
+
+struct HotSaturation {
+    double Bsat;  // T; NaN when neither figure is known
+    SaturationBasis basis;
+};
+
+// B25 and B100 in tesla, NaN when not known; T in degrees C.
+inline HotSaturation saturationAt(double B25, double B100, double T) {
+    const bool has25 = !std::isnan(B25);
+    const bool has100 = !std::isnan(B100);
+    if (has25 && has100) {
+        return HotSaturation{B25 + (B100 - B25) * (T - 25) / 75, SaturationBasis::Interpolated};
+    }
+    if (has25) {
+        return HotSaturation{B25, SaturationBasis::At25C};
+    }
+    if (has100) {
+        return HotSaturation{B100, SaturationBasis::At100C};
+    }
+    return HotSaturation{std::numeric_limits<double>::quiet_NaN(), SaturationBasis::None};
+}
+
+}  // namespace ballast
