@@ -7,15 +7,25 @@
 #include <string_view>
 
 #include "command_line/option_value.h"
+#include "numbers/shortest_text.h"
+#include "winding/wire_table.h"
+#include "winding/winding.h"
 
 namespace ballast {
 namespace {
 
 constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::Version) + 1;
 
-// The options of the design, in the order of Request::designTexts.
+// The options of the design, in the order the help lists them.
 constexpr OptionId kDesignOptions[] = {OptionId::Voltage, OptionId::Current, OptionId::Frequency, OptionId::Outside,
                                        OptionId::Inside,  OptionId::Area,    OptionId::Permeability};
+
+// The options a stock core's part number stands for.
+constexpr OptionId kCoreOptions[] = {OptionId::Outside, OptionId::Inside, OptionId::Area, OptionId::Height,
+                                     OptionId::Material};
+
+// How many nearest names an unknown part or material is told with.
+constexpr std::size_t kNearestNames = 5;
 
 // The current density a gauge is chosen at when none is given, A/mm2.
 constexpr double kDefaultCurrentDensity = 3;
@@ -77,7 +87,18 @@ std::string readOption(Reading& r, OptionId id, const char* value) {
         case ValueKind::None:
             r[id].given = true;
             return "";
-        case ValueKind::Word: {  // --format
+        case ValueKind::Text:
+        case ValueKind::OptionalText:
+            r[id] = {true, std::string(text), {}};
+            return "";
+        case ValueKind::Word:
+            if (id == OptionId::Insulation) {
+                if (text != "single" && text != "heavy" && text != "triple" && text != "quad") {
+                    return about(id, text, "is not single, heavy, triple or quad");
+                }
+                r[id] = {true, std::string(text), {}};
+                return "";
+            }
             if (text == "table") {
                 r.request.format = OutputFormat::Table;
             } else if (text == "csv") {
@@ -88,7 +109,6 @@ std::string readOption(Reading& r, OptionId id, const char* value) {
                 return about(id, text, "is not table, csv or json");
             }
             return "";
-        }
         case ValueKind::Sweep: {
             GapSource source;
             source.option = id;
@@ -146,15 +166,38 @@ std::string checkAbove(const Reading& r, OptionId id, double least, bool orEqual
     return about(r, id, std::string(orEqual ? "is below " : "is not above ") + (least == 0 ? "0" : "1"));
 }
 
+Insulation insulationOf(const Reading& r) {
+    const std::string& name = r.at(OptionId::Insulation).text;
+    if (name == "single") return Insulation::Single;
+    if (name == "triple") return Insulation::Triple;
+    if (name == "quad") return Insulation::Quad;
+    return Insulation::Heavy;
+}
+
+// "AWG 4.5 to 44", the sizes the table has for a build.
+std::string awgRange(Insulation insulation) {
+    const std::vector<double> sizes = nemaSizes(static_cast<int>(insulation));
+    if (sizes.empty()) return "none";
+    std::string range = "AWG ";
+    appendShortest(range, sizes.front());
+    range += " to ";
+    appendShortest(range, sizes.back());
+    return range;
+}
+
 // The wire and the limit of the fill; "" or the message.
 std::string readWinding(Reading& r) {
     using enum OptionId;
     const bool wanted = r.has(Awg) || r.has(Wire) || r.has(CurrentDensity) || r.has(MaxFill);
     if (r.has(Build) && !r.has(Wire)) return about(r, Build, "goes with --wire, which was not given");
+    if (r.has(Insulation) && !wanted) return about(r, Insulation, "goes with a wire, and none was asked for");
     if (!wanted) return "";
     if (r.has(Awg) && r.has(Wire)) return "options '--awg' and '--wire' cannot both be given";
     if (r.has(CurrentDensity) && (r.has(Awg) || r.has(Wire))) {
         return about(r, CurrentDensity, "chooses the gauge, so it goes without --awg and --wire");
+    }
+    if (r.has(Build) && r.has(Insulation)) {
+        return about(r, Insulation, "goes without --build, which gives the enamel itself");
     }
     for (OptionId id : {Wire, CurrentDensity, MaxFill}) {
         const std::string problem = checkAbove(r, id, 0, false);
@@ -167,54 +210,150 @@ std::string readWinding(Reading& r) {
         if (r.at(MaxFill).number.value > 100) return about(r, MaxFill, "is above 100");
         winding.maxFillPercent = r.at(MaxFill).number.value;
     }
-    const Design& d = r.request.design;
-    winding.height = 2 * d.A / (d.Dout - d.Din);
+    const ballast::Insulation insulation = insulationOf(r);
+    const std::string build = std::string(insulationName(insulation)) + " build";
     if (r.has(Awg)) {
-        const double awg = r.at(Awg).number.value;
-        if (awg != std::floor(awg) || awg < kThickestGauge || awg > kThinnestGauge) {
-            return about(r, Awg, "is not a gauge from 0 to 40");
+        const std::optional<ballast::Wire> wire = awgWire(r.at(Awg).number.value, insulation);
+        if (!wire) {
+            return about(r, Awg, "is not in the NEMA MW 1000 C table for " + build + " (" + awgRange(insulation) + ")");
         }
-        winding.wire = gaugeWire(static_cast<int>(awg));
+        winding.wire = *wire;
     } else if (r.has(Wire)) {
-        const double bare = r.at(Wire).number.value;
-        winding.wire = diameterWire(bare, r.has(Build) ? r.at(Build).number.value : heavyBuildNear(bare));
-        if (!(copperAreaSquareMillimetres(bare) > 0)) return about(r, Wire, "is too thin for a copper area");
+        const OptionNumber& typed = r.at(Wire).number;
+        if (!(copperAreaSquareMillimetres(typed.value) > 0)) return about(r, Wire, "is too thin for a copper area");
+        const ExactMillimetres mm = exactMillimetres(*typed.unit);
+        const double millimetres = valueOf(scaledExactly(typed.decimal, mm.multiplier, mm.exponent));
+        std::optional<ballast::Wire> wire;
+        if (r.has(Build)) {
+            wire = bareWire(typed.value, r.at(Build).number.value);
+        } else {
+            wire = iecWire(millimetres, insulation);
+            if (!wire) wire = bareWireWithNearestEnamel(typed.value, insulation);
+        }
+        if (!wire) return about(r, Wire, "has no enamel on record for " + build + ": give --build");
+        winding.wire = *wire;
     } else {
         const bool given = r.has(CurrentDensity);
         const double density = given ? r.at(CurrentDensity).number.value : kDefaultCurrentDensity;
-        const int gauge = thinnestGaugeFor(d.I, density);
-        if (gauge < 0) {
-            if (given) return about(r, CurrentDensity, "needs a wire thicker than AWG 0 for the current");
-            return about(r, Current, "needs a wire thicker than AWG 0 at 3 A/mm2, the default current density");
+        const std::optional<ballast::Wire> wire = thinnestAwgFor(r.request.design.I, density, insulation);
+        if (!wire) {
+            const std::string thickest = "needs a wire thicker than any of " + build + " in the table";
+            if (given) return about(r, CurrentDensity, thickest + " for the current");
+            return about(r, Current, thickest + " at 3 A/mm2, the default current density");
         }
-        winding.wire = gaugeWire(gauge);
+        winding.wire = *wire;
     }
     r.request.winding = winding;
     return "";
+}
+
+// "A, B, C, D and E".
+template <typename Entry, typename Name>
+std::string nameList(const std::vector<const Entry*>& entries, Name name) {
+    std::string list;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) list += i + 1 == entries.size() ? " and " : ", ";
+        list += name(*entries[i]);
+    }
+    return list;
+}
+
+// The stock core and the material; "" or the message.
+std::string readCoreAndMaterial(Reading& r) {
+    using enum OptionId;
+    Request& request = r.request;
+    if (r.has(Core)) {
+        for (OptionId id : kCoreOptions) {
+            if (r.has(id)) return about(r, id, "goes without --core, whose part number gives it");
+        }
+        request.core = findCore(r.at(Core).text);
+        if (request.core == nullptr) {
+            return about(r, Core, "is not a part number in the catalogue; the nearest are " +
+                                      nameList(nearestCores(r.at(Core).text, kNearestNames),
+                                               [](const CatalogueCore& c) { return std::string(c.partNumber); }));
+        }
+        request.material = request.core->coreMaterial;
+    } else if (r.has(Material)) {
+        request.material = findMaterial(r.at(Material).text);
+        if (request.material == nullptr) {
+            return about(r, Material, "is not a material in the library; the nearest are " +
+                                          nameList(nearestMaterials(r.at(Material).text, kNearestNames),
+                                                   [](const CoreMaterial& m) { return std::string(m.name); }));
+        }
+    }
+    return "";
+}
+
+// The saturation flux density: as given, else the material's at 100 C, else
+// at 25 C; else none, and a note says so.
+void chooseBsat(Reading& r) {
+    Request& request = r.request;
+    if (r.has(OptionId::Bsat)) {
+        request.Bsat = r.at(OptionId::Bsat).number.value;
+        request.bsatBasis = BsatBasis::Given;
+        return;
+    }
+    const CoreMaterial* material = request.material;
+    if (material == nullptr) return;
+    if (std::isfinite(material->bsat100T)) {
+        request.Bsat = GAUSS_PER_TESLA * material->bsat100T;
+        request.bsatBasis = BsatBasis::At100C;
+    } else if (std::isfinite(material->bsat25T)) {
+        request.Bsat = GAUSS_PER_TESLA * material->bsat25T;
+        request.bsatBasis = BsatBasis::At25C;
+    } else {
+        request.notes.push_back("the material " + std::string(material->name) +
+                                " has no saturation flux density on record: give --bsat for the rows to say how near "
+                                "they come to it");
+    }
 }
 
 // The rest of the request once every option is read; "" or the message.
 std::string finishRequest(Reading& r) {
     using enum OptionId;
     Request& request = r.request;
-    std::string missing;
-    for (std::size_t i = 0; i < std::size(kDesignOptions); ++i) {
-        const OptionId id = kDesignOptions[i];
-        if (!r.has(id)) {
-            if (!missing.empty()) missing += ", ";
-            missing += longName(id);
-        }
-        request.designTexts[i] = r.at(id).text;
-    }
-    if (!missing.empty()) return "the design needs " + missing;
-    auto value = [&r](OptionId id) { return r.at(id).number.value; };
-    request.design = designOf(value(Voltage), value(Current), value(Frequency), value(Outside), value(Inside),
-                              value(Area), value(Permeability));
-    std::string problem = checkDesign(r);
-    if (problem.empty()) problem = checkAbove(r, Bsat, 0, false);
-    if (problem.empty()) problem = readWinding(r);
+    std::string problem = readCoreAndMaterial(r);
     if (!problem.empty()) return problem;
-    if (r.has(Bsat)) request.Bsat = value(Bsat);
+    const CoreMaterial* material = request.material;
+    const bool materialPermeability = material != nullptr && std::isfinite(material->initialPermeability);
+    std::string missing;
+    for (OptionId id : kDesignOptions) {
+        const bool fromCore = request.core != nullptr && (id == Outside || id == Inside || id == Area);
+        const bool fromMaterial = id == Permeability && materialPermeability;
+        if (r.has(id) || fromCore || fromMaterial) continue;
+        if (!missing.empty()) missing += ", ";
+        missing += longName(id);
+    }
+    if (!missing.empty()) {
+        std::string message = "the design needs " + missing;
+        if (material != nullptr && !materialPermeability && !r.has(Permeability)) {
+            message += " (the material " + std::string(material->name) + " has no permeability on record)";
+        }
+        return message;
+    }
+    auto value = [&r](OptionId id) { return r.at(id).number.value; };
+    const double ur = r.has(Permeability) ? value(Permeability) : material->initialPermeability;
+    if (request.core != nullptr) {
+        const CatalogueCore& core = *request.core;
+        const double areaMm2 = (core.outsideMm - core.insideMm) / 2 * core.heightMm;
+        request.design = designOf(value(Voltage), value(Current), value(Frequency), core.outsideMm / kMillimetresPerInch,
+                                  core.insideMm / kMillimetresPerInch, areaMm2 / kSquareMillimetresPerSquareInch, ur);
+        request.height = core.heightMm / kMillimetresPerInch;
+    } else {
+        request.design = designOf(value(Voltage), value(Current), value(Frequency), value(Outside), value(Inside),
+                                  value(Area), ur);
+    }
+    problem = checkDesign(r);
+    if (problem.empty()) problem = checkAbove(r, Height, 0, false);
+    if (problem.empty()) problem = checkAbove(r, Bsat, 0, false);
+    if (!problem.empty()) return problem;
+    if (request.core == nullptr) {
+        request.height = r.has(Height) ? value(Height) : heightFromArea(request.design);
+        request.heightGiven = r.has(Height);
+    }
+    chooseBsat(r);
+    problem = readWinding(r);
+    if (!problem.empty()) return problem;
 
     if (r.has(Measured) != r.has(Wound)) return "options '--measured' and '--wound' go together";
     if (r.has(Measured)) {
@@ -279,6 +418,13 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
     }
     if (r.has(OptionId::Version)) {
         read.request.action = Request::Action::Version;
+        return read;
+    }
+    for (OptionId id : {OptionId::ListCores, OptionId::ListMaterials}) {
+        if (!r.has(id)) continue;
+        read.request.action = id == OptionId::ListCores ? Request::Action::ListCores : Request::Action::ListMaterials;
+        read.request.listText = r.at(id).text;
+        read.request.format = r.request.format;
         return read;
     }
     read.problem = finishRequest(r);

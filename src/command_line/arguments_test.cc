@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "winding/wire.h"
+#include "winding/wire_table.h"
 
 namespace ballast {
 namespace {
@@ -94,9 +95,30 @@ TEST(ReadArguments, EveryMistakeIsNamedInOneShape) {
         {exampleWith({"-u", "1", "--measured=240", "--wound=650"}),
          "option '--measured': '240' asks for a gap, but with a permeability of 1 the gap changes nothing"},
         {exampleWith({"-g0", "--bsat=-1"}), "option '--bsat': '-1' is not above 0"},
-        {exampleWith({"-g0", "--awg=41"}), "option '--awg': '41' is not a gauge from 0 to 40"},
-        {exampleWith({"-g0", "--awg=-1"}), "option '--awg': '-1' is not a gauge from 0 to 40"},
-        {exampleWith({"-g0", "--awg=20.5"}), "option '--awg': '20.5' is not a gauge from 0 to 40"},
+        {exampleWith({"-g0", "--awg=57"}),
+         "option '--awg': '57' is not in the NEMA MW 1000 C table for heavy build (AWG 4.5 to 56)"},
+        {exampleWith({"-g0", "--awg=-1"}),
+         "option '--awg': '-1' is not in the NEMA MW 1000 C table for heavy build (AWG 4.5 to 56)"},
+        {exampleWith({"-g0", "--awg=20.25"}),
+         "option '--awg': '20.25' is not in the NEMA MW 1000 C table for heavy build (AWG 4.5 to 56)"},
+        {exampleWith({"-g0", "--awg=4", "--insulation=quad"}),
+         "option '--awg': '4' is not in the NEMA MW 1000 C table for quad build (AWG 6 to 53)"},
+        {exampleWith({"-g0", "--insulation=double"}), "option '--insulation': 'double' is not single, heavy, triple or quad"},
+        {exampleWith({"-g0", "--insulation=single"}), "option '--insulation': 'single' goes with a wire, and none was asked for"},
+        {exampleWith({"-g0", "--wire=1mm", "--build=0", "--insulation=single"}),
+         "option '--insulation': 'single' goes without --build, which gives the enamel itself"},
+        {exampleWith({"-g0", "--height=0"}), "option '--height': '0' is not above 0"},
+        {{"-V", "1", "-I", "1", "-f", "1", "-g0", "--core=0077083A7", "--outside=4"}, 
+         "option '--outside': '4' goes without --core, whose part number gives it"},
+        {{"-V", "1", "-I", "1", "-f", "1", "-g0", "--core=0077083A7", "--material=N87"},
+         "option '--material': 'N87' goes without --core, whose part number gives it"},
+        {{"-V", "1", "-I", "1", "-f", "1", "-g0", "--core=B64290L0022X831"},
+         "option '--core': 'B64290L0022X831' is not a part number in the catalogue; the nearest are B64290L0022X830, "
+         "B64290L0062X830, B64290L0082X830, B64290L0022X037 and B64290L0038X830"},
+        {exampleWith({"-g0", "--material=kool mu 61"}),
+         "option '--material': 'kool mu 61' is not a material in the library; the nearest are Kool M\xc2\xb5 60, "
+         "Kool M\xc2\xb5 14, Kool M\xc2\xb5 26, Kool M\xc2\xb5 40 and Kool M\xc2\xb5 75"},
+        {{"-V", "1", "-g0", "--core=0077083A7"}, "the design needs --current, --frequency"},
         {exampleWith({"-g0", "--awg=20", "--wire=1mm"}), "options '--awg' and '--wire' cannot both be given"},
         {exampleWith({"-g0", "--build=0.002"}), "option '--build': '0.002' goes with --wire, which was not given"},
         {exampleWith({"-g0", "--wire=0"}), "option '--wire': '0' is not above 0"},
@@ -105,10 +127,11 @@ TEST(ReadArguments, EveryMistakeIsNamedInOneShape) {
         {exampleWith({"-g0", "--awg=20", "--current-density=3"}),
          "option '--current-density': '3' chooses the gauge, so it goes without --awg and --wire"},
         {exampleWith({"-g0", "--current-density=0.0001"}),
-         "option '--current-density': '0.0001' needs a wire thicker than AWG 0 for the current"},
+         "option '--current-density': '0.0001' needs a wire thicker than any of heavy build in the table for the current"},
         // The default density was used, so the message names the current, which was given.
         {exampleWith({"-I", "1000", "-g0", "--max-fill=30"}),
-         "option '--current': '1000' needs a wire thicker than AWG 0 at 3 A/mm2, the default current density"},
+         "option '--current': '1000' needs a wire thicker than any of heavy build in the table at 3 A/mm2, the default "
+         "current density"},
         {exampleWith({"-g0", "--max-fill=100.5"}), "option '--max-fill': '100.5' is above 100"},
         {exampleWith({"-g0", "--max-fill=0"}), "option '--max-fill': '0' is not above 0"},
         {exampleWith({"-g0", "--measured=240"}), "options '--measured' and '--wound' go together"},
@@ -138,7 +161,6 @@ TEST(ReadArguments, TheDesignInTheModelsUnits) {
     EXPECT_EQ(1, d.A);
     EXPECT_EQ(125, d.ur);
     EXPECT_EQ(3, d.D);
-    EXPECT_EQ("101.6mm", read.request.designTexts[3]);
 }
 
 TEST(ReadArguments, TheLastOfARepeatedOptionWinsButGapsAccumulateInOrder) {
@@ -188,39 +210,103 @@ TEST(ReadArguments, TheWireAndItsLimits) {
         const ArgumentsRead read = readArgs(exampleWith({"-g0", "--awg=21"}));
         ASSERT_EQ("", read.problem);
         ASSERT_TRUE(read.request.winding);
-        EXPECT_EQ(21, read.request.winding->wire.awg);
+        EXPECT_EQ(WireKind::Awg, read.request.winding->wire.kind);
+        EXPECT_EQ(21, read.request.winding->wire.size);
+        EXPECT_EQ(Insulation::Heavy, read.request.winding->wire.insulation);
         EXPECT_EQ(40, read.request.winding->maxFillPercent);
-        EXPECT_EQ(1, read.request.winding->height);  // 2 * 1 in2 / (4 in - 2 in)
+        EXPECT_EQ(1, read.request.height);  // 2 * 1 in2 / (4 in - 2 in)
+    }
+    {
+        const ArgumentsRead read = readArgs(exampleWith({"-g0", "--awg=24.5", "--insulation=single", "--height=1.5"}));
+        ASSERT_EQ("", read.problem);
+        EXPECT_EQ(24.5, read.request.winding->wire.size);
+        EXPECT_EQ(Insulation::Single, read.request.winding->wire.insulation);
+        EXPECT_EQ(1.5, read.request.height);
     }
     {
         // --max-fill alone winds with the gauge for the default 3 A/mm2: 1.2 A needs 0.4 mm2, AWG 21.
         const ArgumentsRead read = readArgs(exampleWith({"-g0", "--max-fill=100"}));
         ASSERT_EQ("", read.problem);
-        EXPECT_EQ(21, read.request.winding->wire.awg);
+        EXPECT_EQ(21, read.request.winding->wire.size);
         EXPECT_EQ(100, read.request.winding->maxFillPercent);
     }
     {
         const ArgumentsRead read = readArgs(exampleWith({"-g0", "--current-density=6"}));
         ASSERT_EQ("", read.problem);
-        EXPECT_EQ(24, read.request.winding->wire.awg);  // 0.2 mm2: AWG 24 has 0.205
+        EXPECT_EQ(24, read.request.winding->wire.size);  // 0.2 mm2: AWG 24 has 0.205
     }
     {
-        // A wire by its diameter, bare as given, with the enamel given or the nearest gauge's.
-        const ArgumentsRead bare = readArgs(exampleWith({"-g0", "--wire=0.5mm", "--build=0"}));
-        ASSERT_EQ("", bare.problem);
-        EXPECT_EQ(-1, bare.request.winding->wire.awg);
-        EXPECT_EQ(0.5 / 25.4, bare.request.winding->wire.bare);
-        EXPECT_EQ(0.5 / 25.4, bare.request.winding->wire.insulated);
-        const ArgumentsRead enamelled = readArgs(exampleWith({"-g0", "--wire=0.032"}));
-        ASSERT_EQ("", enamelled.problem);
-        EXPECT_EQ(0.032 + heavyBuild(20), enamelled.request.winding->wire.insulated);
+        // A metric wire of the IEC table, in the grade of the insulation.
+        const ArgumentsRead iec = readArgs(exampleWith({"-g0", "--wire=0.5mm"}));
+        ASSERT_EQ("", iec.problem);
+        EXPECT_EQ(WireKind::Iec, iec.request.winding->wire.kind);
+        EXPECT_EQ(0.5, iec.request.winding->wire.size);
+        EXPECT_EQ(iecWire(0.5, Insulation::Heavy)->insulated, iec.request.winding->wire.insulated);
+        // A diameter not in the table is bare, with the nearest gauge's enamel.
+        const ArgumentsRead other = readArgs(exampleWith({"-g0", "--wire=0.0285"}));
+        ASSERT_EQ("", other.problem);
+        EXPECT_EQ(WireKind::Bare, other.request.winding->wire.kind);
+        EXPECT_EQ(bareWireWithNearestEnamel(0.0285, Insulation::Heavy)->insulated,
+                  other.request.winding->wire.insulated);
+        // With --build the diameter is bare and the enamel as given, in the table or not.
+        const ArgumentsRead given = readArgs(exampleWith({"-g0", "--wire=0.5mm", "--build=0"}));
+        ASSERT_EQ("", given.problem);
+        EXPECT_EQ(WireKind::Bare, given.request.winding->wire.kind);
+        EXPECT_EQ(0.5 / 25.4, given.request.winding->wire.bare);
+        EXPECT_EQ(0.5 / 25.4, given.request.winding->wire.insulated);
     }
     EXPECT_FALSE(readArgs(exampleWith({"-g0"})).request.winding);
 }
 
+// A part number gives the core's dimensions, its rectangular section and its
+// material; the material gives the permeability and Bsat unless they are given.
+TEST(ReadArguments, AStockCoreAndItsMaterial) {
+    const std::vector<std::string> line = {"-V", "120", "-I", "1.2", "-f", "60", "-g", "0"};
+    auto with = [&line](std::vector<std::string> more) {
+        std::vector<std::string> args = line;
+        args.insert(args.end(), more.begin(), more.end());
+        return readArgs(args);
+    };
+    // TDK B64290L0022X830, N30: 41.8 / 26.2 / 12.5 mm; N30 has ui 4300 and no Bsat on record.
+    const ArgumentsRead tdk = with({"--core=b64290-l0022-x830"});
+    ASSERT_EQ("", tdk.problem);
+    const Request& r = tdk.request;
+    EXPECT_EQ("B64290L0022X830", r.core->partNumber);
+    EXPECT_EQ(41.8 / 25.4, r.design.Dout);
+    EXPECT_EQ(26.2 / 25.4, r.design.Din);
+    EXPECT_EQ((41.8 - 26.2) / 2 * 12.5 / 645.16, r.design.A);
+    EXPECT_EQ(12.5 / 25.4, r.height);
+    EXPECT_EQ(4300, r.design.ur);
+    EXPECT_FALSE(r.Bsat);
+    ASSERT_EQ(1u, r.notes.size());
+    EXPECT_EQ("the material N30 has no saturation flux density on record: give --bsat for the rows to say how near "
+              "they come to it",
+              r.notes[0]);
+    // Magnetics 0077083A7, Kool Mu 60: ui 60, Bsat 1.05 T on record at 25 C only.
+    const ArgumentsRead kool = with({"--core=0077083A7"});
+    ASSERT_EQ("", kool.problem);
+    EXPECT_EQ(60, kool.request.design.ur);
+    EXPECT_EQ(10500, *kool.request.Bsat);
+    EXPECT_EQ(BsatBasis::At25C, kool.request.bsatBasis);
+    // N87 has both: the 100 C figure (0.39 T) serves until the temperature is known.
+    const ArgumentsRead n87 = readArgs(exampleWith({"--material=n87", "-g", "0"}));
+    ASSERT_EQ("", n87.problem);
+    EXPECT_EQ(2000, n87.request.design.ur);  // --permeability was given and wins
+    EXPECT_EQ(3900, *n87.request.Bsat);
+    EXPECT_EQ(BsatBasis::At100C, n87.request.bsatBasis);
+    const ArgumentsRead overridden = with({"--core=0077083A7", "-u", "75", "--bsat=1T"});
+    EXPECT_EQ(75, overridden.request.design.ur);
+    EXPECT_EQ(10000, *overridden.request.Bsat);
+    EXPECT_EQ(BsatBasis::Given, overridden.request.bsatBasis);
+    // A material without a permeability on record needs one typed.
+    EXPECT_EQ("the design needs --permeability (the material 43 has no permeability on record)",
+              with({"--outside=1", "--inside=0.5", "-A", "0.1", "--material=43"}).problem);
+}
+
 TEST(ReadArguments, HelpAndVersionNeedNothingElse) {
     EXPECT_EQ(Request::Action::Help, readArgs({"--help"}).request.action);
-    EXPECT_EQ(Request::Action::Help, readArgs({"--he"}).request.action);
+    EXPECT_EQ(Request::Action::Help, readArgs({"--hel"}).request.action);
+    EXPECT_EQ("option '--he' is ambiguous: --height, --help", readArgs({"--he"}).problem);
     EXPECT_EQ(Request::Action::Version, readArgs({"--version"}).request.action);
     EXPECT_EQ("", readArgs({"--version"}).problem);
     // Read again and again in one process, getopt's state is reset each time.

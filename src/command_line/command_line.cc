@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "command_line/arguments.h"
+#include "command_line/catalogue_listing.h"
 #include "command_line/csv_writer.h"
 #include "command_line/gaps.h"
 #include "command_line/json_writer.h"
@@ -122,6 +123,7 @@ int runRows(Console& console, const Request& request) {
             if (!what.empty()) return refuse(console, notFiniteMessage(request, *row, what), 2);
         }
     }
+    for (const std::string& note : request.notes) writeMessage(console, "%s", note.c_str());
     for (const std::string& note : plan.notes) writeMessage(console, "%s", note.c_str());
     if (trim && trim->trim.effectiveGap < 0) {
         writeMessage(console,
@@ -158,6 +160,8 @@ int runCommandLine(Console& console, int argc, char** argv) {
     switch (read.request.action) {
         case Request::Action::Help: writeText(console, helpText()); break;
         case Request::Action::Version: writeText(console, kVersionText); break;
+        case Request::Action::ListCores: listCores(console, read.request.listText, read.request.format); break;
+        case Request::Action::ListMaterials: listMaterials(console, read.request.listText, read.request.format); break;
         case Request::Action::Rows: return runRows(console, read.request);
     }
     return finishConsole(console) ? 0 : 1;

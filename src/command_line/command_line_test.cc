@@ -116,3 +116,28 @@ TEST(CommandLine, HelpAndVersion) {
 
 }  // namespace
 }  // namespace ballast
+
+namespace ballast {
+namespace {
+
+using namespace ballast::testing;
+
+// A stock core's row and its material's figures are the trial's: 0077083A7 is
+// 40.77 / 23.3 / 15.4 mm of Kool Mu 60 (ui 60, Bsat 1.05 T on record at 25 C).
+TEST(CommandLine, AStockCoresFiguresReachItsTrials) {
+    const Outcome r = run({"-V", "120", "-I", "1.2", "-f", "60", "--core=0077083A7", "-g", "0.01", "--format=csv"});
+    ASSERT_EQ(0, r.status) << r.err;
+    const std::vector<std::string> lines = csvLines(r.out);
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ("gap_in,gap_mm,inductance_mH,turns,volts_per_turn,flux_gauss,flux_percent_of_bsat,saturates", lines[0]);
+    const Design d = designOf(120, 1.2, 60, 40.77 / 25.4, 23.3 / 25.4, (40.77 - 23.3) / 2 * 15.4 / 645.16, 60);
+    const Trial t = trialAt(d, 0.01);
+    const std::vector<std::string> f = split(lines[1], ',');
+    EXPECT_EQ(t.N, numberOf(f[3]));
+    EXPECT_EQ(t.B, numberOf(f[5]));
+    EXPECT_EQ(100 * t.B / 10500, numberOf(f[6]));
+    EXPECT_EQ(t.B > 10500 ? "true" : "false", f[7]);
+}
+
+}  // namespace
+}  // namespace ballast

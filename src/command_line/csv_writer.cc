@@ -3,13 +3,33 @@
 #include <algorithm>
 
 namespace ballast {
+namespace {
+
+// The longest text cell; a longer one is cut (no column holds one).
+constexpr std::size_t kMostText = 64;
+
+// A text field, in quotes with its quotes doubled when it holds a comma, a
+// quote or a line end (RFC 4180).
+char* writeCsvText(char* at, std::string_view text) {
+    text = text.substr(0, kMostText);
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::copy(text.begin(), text.end(), at);
+    *at++ = '"';
+    for (char c : text) {
+        if (c == '"') *at++ = '"';
+        *at++ = c;
+    }
+    *at++ = '"';
+    return at;
+}
+
+}  // namespace
 
 CsvWriter beginCsv(Console& console, const Request& request) {
     CsvWriter writer;
     writer.columns = rowColumns(request);
     writer.cache.resize(writer.columns.size());
     // Room for every field at its longest, so a row is built without growing.
-    writer.line.resize(writer.columns.size() * (kMaxShortestText + 1) + 2);
+    writer.line.resize(writer.columns.size() * (2 * kMostText + 3) + 2);
     std::string header;
     for (const Column& column : writer.columns) {
         if (!header.empty()) header += ',';
@@ -29,6 +49,7 @@ void writeCsvRow(Console& console, CsvWriter& writer, const Request& request, co
         switch (cell.kind) {
             case Cell::Kind::Number: at = writeCachedShortest(at, cell.number, writer.cache[i]); break;
             case Cell::Kind::Flag: at = cell.flag ? std::copy_n("true", 4, at) : std::copy_n("false", 5, at); break;
+            case Cell::Kind::Text: at = writeCsvText(at, cell.text); break;
             case Cell::Kind::Missing: break;
         }
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "command_line_run.h"
 #include "winding/winding.h"
 
@@ -39,32 +41,38 @@ TEST(CsvWriter, EachWindingColumnIsTheWindingOfItsTrial) {
     const std::vector<std::string> lines = csvLines(r.out);
     const std::vector<std::string> keys = split(lines[0], ',');
     const std::vector<std::string> expectedKeys = {
-        "gap_in",        "gap_mm",         "inductance_mH",  "turns",          "volts_per_turn", "flux_gauss",
-        "awg",           "wire_diameter_in", "turns_wound",  "layers",         "fill_percent",   "fits",
-        "wire_length_ft", "resistance_ohm", "copper_loss_W", "voltage_drop_V", "current_density_A_mm2"};
+        "gap_in",           "gap_mm",           "inductance_mH",       "turns",
+        "volts_per_turn",   "flux_gauss",       "awg",                 "wire_bare_in",
+        "wire_diameter_in", "wire_diameter_basis", "turns_wound",      "layers",
+        "fill_percent",     "copper_fill_percent", "fits",             "wire_length_ft",
+        "resistance_ohm",   "copper_loss_W",    "voltage_drop_V",      "current_density_A_mm2"};
     EXPECT_EQ(expectedKeys, keys);
-    const Wire wire = gaugeWire(21);
+    const Wire wire = *awgWire(21, Insulation::Heavy);
     for (std::size_t row = 0; row < 2; ++row) {
         const Trial t = trialAt(kExampleDesign, row == 0 ? 0.05 : 0.3);
         const Winding w = computeWinding(kExampleDesign, 1, t, wire, 30);
-        const std::vector<std::string> f = split(lines[row + 1], ',');
-        ASSERT_EQ(keys.size(), f.size());
-        EXPECT_EQ(21, numberOf(f[6]));
-        EXPECT_EQ(wire.insulated, numberOf(f[7]));
-        EXPECT_EQ(w.turnsWound, numberOf(f[8]));
-        EXPECT_EQ(w.layers, numberOf(f[9]));
-        EXPECT_EQ(w.fillPercent, numberOf(f[10]));
-        EXPECT_EQ(w.fits ? "true" : "false", f[11]);
-        EXPECT_EQ(w.lengthFeet, numberOf(f[12]));
-        EXPECT_EQ(w.resistance, numberOf(f[13]));
-        EXPECT_EQ(w.copperLoss, numberOf(f[14]));
-        EXPECT_EQ(w.voltageDrop, numberOf(f[15]));
-        EXPECT_EQ(w.currentDensity, numberOf(f[16]));
+        const std::vector<std::string> fields = split(lines[row + 1], ',');
+        ASSERT_EQ(keys.size(), fields.size());
+        std::map<std::string, std::string> f;
+        for (std::size_t i = 0; i < keys.size(); ++i) f[keys[i]] = fields[i];
+        EXPECT_EQ(21, numberOf(f["awg"]));
+        EXPECT_EQ(wire.bare, numberOf(f["wire_bare_in"]));
+        EXPECT_EQ(wire.insulated, numberOf(f["wire_diameter_in"]));
+        EXPECT_EQ("nominal", f["wire_diameter_basis"]);
+        EXPECT_EQ(w.turnsWound, numberOf(f["turns_wound"]));
+        EXPECT_EQ(w.layers, numberOf(f["layers"]));
+        EXPECT_EQ(w.fillPercent, numberOf(f["fill_percent"]));
+        EXPECT_EQ(w.copperFillPercent, numberOf(f["copper_fill_percent"]));
+        EXPECT_EQ(w.fits ? "true" : "false", f["fits"]);
+        EXPECT_EQ(w.lengthFeet, numberOf(f["wire_length_ft"]));
+        EXPECT_EQ(w.resistance, numberOf(f["resistance_ohm"]));
+        EXPECT_EQ(w.copperLoss, numberOf(f["copper_loss_W"]));
+        EXPECT_EQ(w.voltageDrop, numberOf(f["voltage_drop_V"]));
+        EXPECT_EQ(w.currentDensity, numberOf(f["current_density_A_mm2"]));
+        // The first row fits in 30 %, the second (1591 turns, 38.2 %) does
+        // not: the limit given is the limit applied.
+        EXPECT_EQ(row == 0 ? "true" : "false", f["fits"]);
     }
-    // The first row fits in 30 %, the second (1560 turns, 35.2 %) does not:
-    // the limit given is the limit applied.
-    EXPECT_EQ("true", split(lines[1], ',')[11]);
-    EXPECT_EQ("false", split(lines[2], ',')[11]);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
+#include "cores/effective_parameters.h"
 #include "numbers/shortest_text.h"
 
 namespace ballast {
@@ -12,11 +15,81 @@ void appendJsonString(std::string& out, std::string_view text) {
 
 namespace {
 
-void appendMember(std::string& out, std::string_view key, double value) {
+void appendKey(std::string& out, std::string_view key) {
     if (out.back() != '{') out += ',';
     appendJsonString(out, key);
     out += ':';
-    appendShortest(out, value);
+}
+
+// A number; one not on record (NaN) is null.
+void appendMember(std::string& out, std::string_view key, double value) {
+    appendKey(out, key);
+    if (std::isnan(value)) {
+        out += "null";
+    } else {
+        appendShortest(out, value);
+    }
+}
+
+void appendMember(std::string& out, std::string_view key, std::string_view text) {
+    appendKey(out, key);
+    appendJsonString(out, text);
+}
+
+void appendCore(std::string& out, const CatalogueCore& core) {
+    appendKey(out, "core");
+    out += '{';
+    appendMember(out, "part_number", core.partNumber);
+    appendMember(out, "maker", core.maker);
+    appendMember(out, "material", core.material);
+    appendMember(out, "outside_mm", core.outsideMm);
+    appendMember(out, "inside_mm", core.insideMm);
+    appendMember(out, "height_mm", core.heightMm);
+    const EffectiveParameters e = effectiveParameters(core.outsideMm, core.insideMm, core.heightMm);
+    appendMember(out, "Ae_mm2", e.AeMm2);
+    appendMember(out, "le_mm", e.leMm);
+    appendMember(out, "Ve_mm3", e.VeMm3);
+    appendMember(out, "window_mm2", e.windowMm2);
+    out += '}';
+}
+
+void appendMaterial(std::string& out, const CoreMaterial& m) {
+    appendKey(out, "material");
+    out += '{';
+    appendMember(out, "name", m.name);
+    appendMember(out, "maker", m.maker);
+    appendMember(out, "family", familyName(m.family));
+    appendMember(out, "initial_permeability", m.initialPermeability);
+    appendMember(out, "bsat_25C_T", m.bsat25T);
+    appendMember(out, "bsat_100C_T", m.bsat100T);
+    out += '}';
+}
+
+void appendWire(std::string& out, const WindingRequest& w) {
+    appendKey(out, "wire");
+    out += '{';
+    switch (w.wire.kind) {
+        case WireKind::Awg: appendMember(out, "awg", w.wire.size); break;
+        case WireKind::Iec: appendMember(out, "iec_mm", w.wire.size); break;
+        case WireKind::Bare: break;
+    }
+    if (w.wire.kind != WireKind::Bare || w.wire.basis != DiameterBasis::Given) {
+        appendMember(out, "insulation", insulationName(w.wire.insulation));
+    }
+    appendMember(out, "bare_in", w.wire.bare);
+    appendMember(out, "diameter_in", w.wire.insulated);
+    appendMember(out, "diameter_basis", diameterBasisName(w.wire.basis));
+    out += '}';
+    appendMember(out, "max_fill_percent", w.maxFillPercent);
+}
+
+std::string_view bsatBasisName(BsatBasis basis) {
+    switch (basis) {
+        case BsatBasis::Given: return "given";
+        case BsatBasis::At100C: return "100 C";
+        case BsatBasis::At25C: return "25 C";
+    }
+    return "";
 }
 
 }  // namespace
@@ -31,8 +104,17 @@ void appendJsonInputs(std::string& out, const Request& request) {
     appendMember(out, "inside_in", d.Din);
     appendMember(out, "area_in2", d.A);
     appendMember(out, "permeability", d.ur);
-    if (request.Bsat) appendMember(out, "bsat_gauss", *request.Bsat);
-    if (request.winding) appendMember(out, "max_fill_percent", request.winding->maxFillPercent);
+    if (request.core != nullptr || request.heightGiven) appendMember(out, "height_in", request.height);
+    if (request.core != nullptr) appendCore(out, *request.core);
+    if (request.material != nullptr) appendMaterial(out, *request.material);
+    if (request.Bsat) {
+        appendMember(out, "bsat_gauss", *request.Bsat);
+        appendMember(out, "bsat_basis", bsatBasisName(request.bsatBasis));
+    } else if (request.material != nullptr) {
+        appendKey(out, "bsat_gauss");
+        out += "null";
+    }
+    if (request.winding) appendWire(out, *request.winding);
     out += '}';
 }
 

@@ -10,12 +10,13 @@ JsonWriter beginJson(Console& console, const Request& request) {
     JsonWriter writer;
     writer.columns = rowColumns(request);
     writer.cache.resize(writer.columns.size());
+    writer.texts.resize(writer.columns.size());
     std::size_t longest = 2;
     for (const Column& column : writer.columns) {
         std::string key;
         appendJsonString(key, column.key);
         key += ':';
-        longest += key.size() + kMaxShortestText + 1;
+        longest += key.size() + 6 * kMostJsonText + kMaxShortestText + 3;
         writer.keys.push_back(key);
     }
     // Room for every field at its longest, so a row is built without growing.
@@ -40,6 +41,17 @@ void writeJsonRow(Console& console, JsonWriter& writer, const Request& request, 
         switch (cell.kind) {
             case Cell::Kind::Number: at = writeCachedShortest(at, cell.number, writer.cache[i]); break;
             case Cell::Kind::Flag: at = cell.flag ? std::copy_n("true", 4, at) : std::copy_n("false", 5, at); break;
+            case Cell::Kind::Text: {
+                // The texts are the program's own words, the same from row to row.
+                JsonTextCache& kept = writer.texts[i];
+                if (kept.source.data() != cell.text.data() || kept.source.size() != cell.text.size()) {
+                    kept.source = cell.text;
+                    kept.quoted.clear();
+                    appendJsonString(kept.quoted, cell.text.substr(0, kMostJsonText));
+                }
+                at = std::copy(kept.quoted.begin(), kept.quoted.end(), at);
+                break;
+            }
             case Cell::Kind::Missing: at = std::copy_n("null", 4, at); break;
         }
     }

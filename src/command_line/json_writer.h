@@ -16,10 +16,20 @@
 
 namespace ballast {
 
+// The longest text cell a row holds; escaped, each byte may take six.
+inline constexpr std::size_t kMostJsonText = 64;
+
+// A text cell's json, kept while the column's text stays the same.
+struct JsonTextCache {
+    std::string_view source;
+    std::string quoted;
+};
+
 struct JsonWriter {
     std::vector<Column> columns;
     std::vector<std::string> keys;     // "\"gap_in\":" for each column
     std::vector<CellTextCache> cache;  // one a column
+    std::vector<JsonTextCache> texts;  // one a column
     std::string line;                  // the row being built
     bool anyRow = false;
 };

@@ -39,7 +39,7 @@ TEST(JsonWriter, JsonIsTheCsvsFiguresInTheSameText) {
             const nlohmann::ordered_json& value = trials[row].at(keys[c]);
             // The text json carries is the library's dump of the value it read;
             // the raw text must be csv's, so look it up in the document's text.
-            const std::string expected = fields[c].empty() ? "null" : fields[c];
+            const std::string expected = fields[c].empty() ? "null" : value.is_string() ? "\"" + fields[c] + "\"" : fields[c];
             EXPECT_NE(std::string::npos, json.out.find("\"" + keys[c] + "\":" + expected)) << keys[c];
             if (!fields[c].empty() && value.is_number()) {
                 EXPECT_EQ(numberOf(fields[c]), value.get<double>()) << keys[c];

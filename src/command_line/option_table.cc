@@ -19,17 +19,25 @@ constexpr OptionSpec kOptions[] = {
     {Area, "area", 'A', K::Number, U::Area, "AREA", G::Design, "cross-sectional area of the core"},
     {Permeability, "permeability", 'u', K::Number, U::None, "UR", G::Design,
      "relative permeability of the core material"},
+    {Core, "core", 0, K::Text, U::None, "PART", G::Design,
+     "a stock toroid by its part number, for the\ndiameters, the area, the height and the material"},
+    {Material, "material", 0, K::Text, U::None, "NAME", G::Design,
+     "the core material, for UR and the saturation\nflux density (any case; u or mu for the mu sign)"},
+    {Height, "height", 0, K::Number, U::Length, "LENGTH", G::Design,
+     "height of a toroid typed by hand, for the\nwinding (default: 2 AREA / (OUTSIDE - INSIDE))"},
     {Gap, "gap", 'g', K::Number, U::Length, "LENGTH", G::Gaps, "a trial gap"},
     {Sweep, "sweep", 0, K::Sweep, U::Length, "FROM:TO:STEP", G::Gaps,
      "gaps FROM, FROM+STEP, ... up to TO (LENGTHs)"},
     {Flux, "flux", 0, K::Number, U::Flux, "FLUX", G::Gaps, "the gap whose peak flux density is FLUX"},
     {Turns, "turns", 0, K::Number, U::None, "N", G::Gaps, "the gap that takes N turns"},
     {Bsat, "bsat", 0, K::Number, U::Flux, "FLUX", G::Questions, "saturation flux density of the core material"},
-    {Awg, "awg", 0, K::Number, U::None, "GAUGE", G::Questions,
-     "wind with AWG GAUGE (0 to 40), heavy-build enamel"},
-    {Wire, "wire", 0, K::Number, U::Length, "LENGTH", G::Questions, "wind with this bare copper diameter..."},
+    {Awg, "awg", 0, K::Number, U::None, "GAUGE", G::Questions, "wind with NEMA MW 1000 C wire of AWG GAUGE"},
+    {Wire, "wire", 0, K::Number, U::Length, "LENGTH", G::Questions,
+     "wind with IEC 60317 wire of this bare diameter,\nor copper of this diameter not in the table..."},
     {Build, "build", 0, K::Number, U::Length, "LENGTH", G::Questions,
-     "...whose enamel adds this to it\n(default: the nearest gauge's)"},
+     "...whose enamel adds this to it (default: the\nnearest gauge's; with --build, --wire is bare)"},
+    {Insulation, "insulation", 0, K::Word, U::None, "BUILD", G::Questions,
+     "the enamel: single, heavy (the default), triple\nor quad build"},
     {CurrentDensity, "current-density", 0, K::Number, U::CurrentDensity, "A_MM2", G::Questions,
      "wind with the thinnest AWG that carries the\ncurrent at this many A/mm2 (default 3)"},
     {MaxFill, "max-fill", 0, K::Number, U::None, "PERCENT", G::Questions,
@@ -37,6 +45,10 @@ constexpr OptionSpec kOptions[] = {
     {Measured, "measured", 0, K::Number, U::Inductance, "INDUCTANCE", G::Trim, "what the trial winding measured"},
     {Wound, "wound", 0, K::Number, U::None, "TURNS", G::Trim, "the turns of the trial winding"},
     {Format, "format", 0, K::Word, U::None, "FORMAT", G::Output, "table (the default), csv or json"},
+    {ListCores, "list-cores", 0, K::OptionalText, U::None, "TEXT", G::Catalogue,
+     "list the stock toroids whose part number, maker\nor material holds TEXT (all without it)"},
+    {ListMaterials, "list-materials", 0, K::OptionalText, U::None, "TEXT", G::Catalogue,
+     "list the core materials whose name, maker or\nfamily holds TEXT (all without it)"},
     {Help, "help", 0, K::None, U::None, "", G::Output, "show this help and exit"},
     {Version, "version", 0, K::None, U::None, "", G::Output, "show the version and exit"},
 };
@@ -51,11 +63,12 @@ constexpr bool inOrderOfTheirIds() {
 static_assert(inOrderOfTheirIds(), "kOptions must list the options in the order of OptionId");
 
 constexpr std::string_view kHeadings[] = {
-    "The design (all seven are needed):",
+    "The design (all seven are needed; a stock core and its material give some):",
     "The gaps (at least one; rows come in the order given; each repeatable):",
     "Questions of each trial (any of the wire's options winds each trial):",
     "Trim after measuring a trial winding (the two go together):",
     "Output:",
+    "The catalogue (in the format of --format):",
 };
 
 constexpr std::string_view kHelpHead =
@@ -91,7 +104,9 @@ const GetoptTables& getoptTables() {
         // ':' first: a missing value is told apart from an unknown option.
         t.shortOptions = ":";
         for (const OptionSpec& spec : kOptions) {
-            const int hasValue = spec.value == ValueKind::None ? no_argument : required_argument;
+            const int hasValue = spec.value == ValueKind::None           ? no_argument
+                                 : spec.value == ValueKind::OptionalText ? optional_argument
+                                                                         : required_argument;
             t.options.push_back({spec.name.data(), hasValue, nullptr, kFirstOptionCode + static_cast<int>(spec.id)});
             if (spec.letter != 0) {
                 t.shortOptions += spec.letter;
@@ -127,7 +142,11 @@ std::string helpText() {
             std::string line = spec.letter != 0 ? std::string("  -") + spec.letter + ", " : "      ";
             line += "--";
             line += spec.name;
-            if (spec.value != ValueKind::None) {
+            if (spec.value == ValueKind::OptionalText) {
+                line += "[=";
+                line += spec.valueName;
+                line += ']';
+            } else if (spec.value != ValueKind::None) {
                 line += '=';
                 line += spec.valueName;
             }

@@ -25,6 +25,9 @@ enum class OptionId {
     Inside,
     Area,
     Permeability,
+    Core,
+    Material,
+    Height,
     Gap,
     Sweep,
     Flux,
@@ -33,24 +36,29 @@ enum class OptionId {
     Awg,
     Wire,
     Build,
+    Insulation,
     CurrentDensity,
     MaxFill,
     Measured,
     Wound,
     Format,
+    ListCores,
+    ListMaterials,
     Help,
     Version,
 };
 
 enum class ValueKind {
-    None,     // a flag
-    Number,   // a number in full, with a suffix of `unit`
-    Word,     // one of a few words
-    Sweep,    // FROM:TO:STEP
+    None,          // a flag
+    Number,        // a number in full, with a suffix of `unit`
+    Word,          // one of a few words
+    Text,          // any text: a part number, a material's name
+    OptionalText,  // a flag that may take a text: --list-cores[=TEXT]
+    Sweep,         // FROM:TO:STEP
 };
 
 // The help text's headings, in order.
-enum class OptionGroup { Design, Gaps, Questions, Trim, Output };
+enum class OptionGroup { Design, Gaps, Questions, Trim, Output, Catalogue };
 
 struct OptionSpec {
     OptionId id;

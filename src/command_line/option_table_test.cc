@@ -17,7 +17,11 @@ TEST(OptionTable, HelpNamesEveryOptionWithin80Columns) {
     for (const OptionSpec& spec : optionTable()) {
         std::string shown = "--";
         shown += spec.name;
-        if (spec.value != ValueKind::None) {
+        if (spec.value == ValueKind::OptionalText) {
+            shown += "[=";
+            shown += spec.valueName;
+            shown += ']';
+        } else if (spec.value != ValueKind::None) {
             shown += '=';
             shown += spec.valueName;
         }
@@ -38,7 +42,10 @@ TEST(OptionTable, GetoptsTablesComeFromIt) {
     for (const ::option* o = getoptTable(); o->name != nullptr; ++o, ++count) {
         const OptionSpec& spec = optionTable()[count];
         EXPECT_STREQ(spec.name.data(), o->name);
-        EXPECT_EQ(spec.value == ValueKind::None ? no_argument : required_argument, o->has_arg);
+        const int hasArg = spec.value == ValueKind::None           ? no_argument
+                           : spec.value == ValueKind::OptionalText ? optional_argument
+                                                                   : required_argument;
+        EXPECT_EQ(hasArg, o->has_arg);
         EXPECT_EQ(kFirstOptionCode + static_cast<int>(spec.id), o->val);
     }
     EXPECT_EQ(optionTable().size(), count);

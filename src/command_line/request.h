@@ -12,6 +12,8 @@
 
 #include "command_line/gap_sweep.h"
 #include "command_line/option_table.h"
+#include "cores/core_catalogue.h"
+#include "cores/core_materials.h"
 #include "design/design.h"
 #include "winding/wire.h"
 
@@ -32,8 +34,10 @@ struct GapSource {
 struct WindingRequest {
     Wire wire{};
     double maxFillPercent = 40;
-    double height = 0;  // the core's height, inches
 };
+
+// Where the saturation flux density comes from.
+enum class BsatBasis { Given, At100C, At25C };
 
 // A trial winding and what it measured.
 struct TrimRequest {
@@ -43,12 +47,18 @@ struct TrimRequest {
 };
 
 struct Request {
-    enum class Action { Rows, Help, Version };
+    enum class Action { Rows, Help, Version, ListCores, ListMaterials };
     Action action = Action::Rows;
-    Design design;                            // the seven entered quantities and D
-    std::string designTexts[7];               // each as typed, in the order of the options
+    std::string listText;                     // what a listed entry must hold
+    Design design;                            // the seven quantities and D
+    double height = 0;                        // the core's height, inches
+    bool heightGiven = false;                 // by --height
+    const CatalogueCore* core = nullptr;      // a stock core, when one was named
+    const CoreMaterial* material = nullptr;   // the core's material, when known
     std::vector<GapSource> gaps;
     std::optional<double> Bsat;               // saturation flux density, gauss
+    BsatBasis bsatBasis = BsatBasis::Given;
+    std::vector<std::string> notes;           // told on standard error before the rows
     std::optional<WindingRequest> winding;    // each trial is wound
     std::optional<TrimRequest> trim;
     OutputFormat format = OutputFormat::Table;

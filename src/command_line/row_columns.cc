@@ -7,8 +7,9 @@
 namespace ballast {
 namespace {
 
-Cell number(double value) { return {Cell::Kind::Number, value, false}; }
-Cell flag(bool value) { return {Cell::Kind::Flag, 0, value}; }
+Cell number(double value) { return {Cell::Kind::Number, value, false, {}}; }
+Cell flag(bool value) { return {Cell::Kind::Flag, 0, value, {}}; }
+Cell text(std::string_view value) { return {Cell::Kind::Text, 0, false, value}; }
 Cell numberIfThere(double value) { return std::isnan(value) ? Cell{} : number(value); }
 
 using R = const Row&;
@@ -29,11 +30,14 @@ constexpr Column kSaturationColumns[] = {
 };
 
 constexpr Column kWindingColumns[] = {
-    {"awg", [](R, Q q) { return q.winding->wire.awg < 0 ? Cell{} : number(q.winding->wire.awg); }},
+    {"awg", [](R, Q q) { return q.winding->wire.kind == WireKind::Awg ? number(q.winding->wire.size) : Cell{}; }},
+    {"wire_bare_in", [](R, Q q) { return number(q.winding->wire.bare); }},
     {"wire_diameter_in", [](R, Q q) { return number(q.winding->wire.insulated); }},
+    {"wire_diameter_basis", [](R, Q q) { return text(diameterBasisName(q.winding->wire.basis)); }},
     {"turns_wound", [](R r, Q) { return number(r.winding.turnsWound); }},
     {"layers", [](R r, Q) { return r.winding.layers == 0 ? Cell{} : number(r.winding.layers); }},
     {"fill_percent", [](R r, Q) { return number(r.winding.fillPercent); }},
+    {"copper_fill_percent", [](R r, Q) { return number(r.winding.copperFillPercent); }},
     {"fits", [](R r, Q) { return flag(r.winding.fits); }},
     {"wire_length_ft", [](R r, Q) { return numberIfThere(r.winding.lengthFeet); }},
     {"resistance_ohm", [](R r, Q) { return numberIfThere(r.winding.resistance); }},
@@ -45,9 +49,13 @@ constexpr Column kWindingColumns[] = {
 }  // namespace
 
 std::vector<Column> rowColumns(const Request& request) {
-    std::vector<Column> columns(std::begin(kTrialColumns), std::end(kTrialColumns));
-    if (request.Bsat) columns.insert(columns.end(), std::begin(kSaturationColumns), std::end(kSaturationColumns));
-    if (request.winding) columns.insert(columns.end(), std::begin(kWindingColumns), std::end(kWindingColumns));
+    std::vector<Column> columns;
+    auto add = [&columns](const auto& group) {
+        for (const Column& column : group) columns.push_back(column);
+    };
+    add(kTrialColumns);
+    if (request.Bsat) add(kSaturationColumns);
+    if (request.winding) add(kWindingColumns);
     return columns;
 }
 

@@ -14,10 +14,11 @@
 namespace ballast {
 
 struct Cell {
-    enum class Kind { Number, Flag, Missing };
+    enum class Kind { Number, Flag, Text, Missing };
     Kind kind = Kind::Missing;
     double number = 0;
     bool flag = false;
+    std::string_view text;
 };
 
 struct Column {

@@ -15,7 +15,7 @@ Row evaluateRow(const Request& request, const GapPoint& gap) {
     }
     if (request.winding) {
         const WindingRequest& w = *request.winding;
-        row.winding = computeWinding(request.design, w.height, row.trial, w.wire, w.maxFillPercent);
+        row.winding = computeWinding(request.design, request.height, row.trial, w.wire, w.maxFillPercent);
     }
     return row;
 }
@@ -35,6 +35,7 @@ std::string notFiniteIn(const Request& request, const Row& row) {
         const Winding& w = row.winding;
         check(w.turnsWound, "turns wound");
         check(w.fillPercent, "fill");
+        check(w.copperFillPercent, "copper fill");
         check(w.currentDensity, "current density");
         if (w.layers > 0) {
             check(w.lengthFeet, "wire's length");

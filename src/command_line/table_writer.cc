@@ -1,32 +1,108 @@
 #include "command_line/table_writer.h"
 
+#include <cmath>
+
+#include "cores/effective_parameters.h"
 #include "numbers/number_format.h"
 #include "numbers/shortest_text.h"
+#include "units/units.h"
 
 namespace ballast {
 namespace {
 
 constexpr const char* kWindingHeader =
-    "\n    gap in  wound  layers  fill %  fits  length ft     ohms  loss W  A/mm2\n";
+    "\n    gap in  wound  layers  fill %  Cu %  fits  length ft     ohms  loss W  A/mm2\n";
 
+// A figure as typed: its shortest text.
 void appendInput(std::string& out, const char* label, double value, const char* unit) {
     out += label;
     appendShortest(out, value);
     out += unit;
 }
 
+// A figure worked out from the catalogue: rounded to `decimals`.
+void appendDerived(std::string& out, const char* label, double value, int decimals, const char* unit) {
+    out += label;
+    appendFixed(out, value, 0, decimals);
+    out += unit;
+}
+
+void appendCore(std::string& out, const CatalogueCore& core) {
+    out += "Core                   ";
+    out += core.partNumber;
+    out += " (";
+    out += core.maker;
+    out += ", ";
+    out += core.material;
+    out += ")\nCore size              ";
+    appendShortest(out, core.outsideMm);
+    out += " x ";
+    appendShortest(out, core.insideMm);
+    out += " x ";
+    appendShortest(out, core.heightMm);
+    out += " mm (outside x inside x height)\n";
+    const EffectiveParameters e = effectiveParameters(core.outsideMm, core.insideMm, core.heightMm);
+    out += "Effective (IEC 60205)  Ae ";
+    appendFixed(out, e.AeMm2, 0, 1);
+    out += " mm2, le ";
+    appendFixed(out, e.leMm, 0, 1);
+    out += " mm, Ve ";
+    appendFixed(out, e.VeMm3, 0, 0);
+    out += " mm3\n";
+}
+
+void appendMaterial(std::string& out, const CoreMaterial& m) {
+    out += "Material               ";
+    out += m.name;
+    out += " (";
+    out += m.maker;
+    out += ", ";
+    out += familyName(m.family);
+    out += ")\n";
+}
+
+void appendBsat(std::string& out, const Request& request) {
+    if (request.Bsat) {
+        appendInput(out, "Saturation flux        ", *request.Bsat, " gauss");
+        switch (request.bsatBasis) {
+            case BsatBasis::Given: out += '\n'; break;
+            case BsatBasis::At100C: out += " (the material's at 100 C)\n"; break;
+            case BsatBasis::At25C: out += " (the material's at 25 C)\n"; break;
+        }
+    } else if (request.material != nullptr) {
+        out += "Saturation flux        not on record\n";
+    }
+}
+
 void appendWire(std::string& out, const WindingRequest& w) {
     out += "Wire                   ";
-    if (w.wire.awg >= 0) {
-        out += "AWG ";
-        appendShortest(out, w.wire.awg);
-        out += " heavy build, ";
-    } else {
-        appendShortest(out, w.wire.bare);
-        out += " in bare, ";
+    switch (w.wire.kind) {
+        case WireKind::Awg:
+            out += "AWG ";
+            appendShortest(out, w.wire.size);
+            out += ' ';
+            out += insulationName(w.wire.insulation);
+            out += ", ";
+            break;
+        case WireKind::Iec:
+            out += "IEC ";
+            appendShortest(out, w.wire.size);
+            out += " mm grade ";
+            appendShortest(out, static_cast<int>(w.wire.insulation));
+            out += ", ";
+            break;
+        case WireKind::Bare:
+            appendShortest(out, w.wire.bare);
+            out += " in copper, ";
+            break;
     }
     appendFixed(out, w.wire.insulated, 0, 4);
-    out += " in over the enamel\n";
+    out += " in overall";
+    switch (w.wire.basis) {
+        case DiameterBasis::Maximum: out += " (maximum)\n"; break;
+        case DiameterBasis::Nominal: out += " (nominal, no maximum)\n"; break;
+        case DiameterBasis::Given: out += '\n'; break;
+    }
     appendInput(out, "Fill limit             ", w.maxFillPercent, " %\n");
 }
 
@@ -62,11 +138,21 @@ void beginTable(Console& console, TableWriter&, const Request& request) {
     appendInput(out, "Voltage                ", d.V, " V rms\n");
     appendInput(out, "Current                ", d.I, " A rms\n");
     appendInput(out, "Line frequency         ", d.freq, " Hz\n");
-    appendInput(out, "Outside diameter       ", d.Dout, " in\n");
-    appendInput(out, "Inside diameter        ", d.Din, " in\n");
-    appendInput(out, "Core area              ", d.A, " in2\n");
+    if (request.core != nullptr) {
+        appendCore(out, *request.core);
+        appendDerived(out, "Outside diameter       ", d.Dout, 4, " in\n");
+        appendDerived(out, "Inside diameter        ", d.Din, 4, " in\n");
+        appendDerived(out, "Core area              ", d.A, 4, " in2\n");
+        appendDerived(out, "Height                 ", request.height, 4, " in\n");
+    } else {
+        appendInput(out, "Outside diameter       ", d.Dout, " in\n");
+        appendInput(out, "Inside diameter        ", d.Din, " in\n");
+        appendInput(out, "Core area              ", d.A, " in2\n");
+        if (request.heightGiven) appendInput(out, "Height                 ", request.height, " in\n");
+    }
     appendInput(out, "Relative permeability  ", d.ur, "\n");
-    if (request.Bsat) appendInput(out, "Saturation flux        ", *request.Bsat, " gauss\n");
+    if (request.material != nullptr) appendMaterial(out, *request.material);
+    appendBsat(out, request);
     if (request.winding) appendWire(out, *request.winding);
     out += "\n    gap in    gap mm      L mH   turns    V/turn   B gauss";
     out += request.Bsat ? "  % Bsat\n" : "\n";
@@ -100,6 +186,7 @@ void writeTableRow(Console& console, TableWriter& writer, const Request& request
         appendCell(line, w.layers, 8, 0);
     }
     appendCell(line, w.fillPercent, 8, 1);
+    appendCell(line, w.copperFillPercent, 6, 1);
     line += w.fits ? "   yes" : "    no";
     if (w.layers != 0) {
         appendCell(line, w.lengthFeet, 11, 1);

@@ -22,6 +22,7 @@ Winding computeWinding(const Design& design, double height, const Trial& trial, 
     Winding w{};
     w.turnsWound = std::round(trial.N);
     w.fillPercent = 100 * w.turnsWound * d * d / (design.Din * design.Din);
+    w.copperFillPercent = 100 * w.turnsWound * wire.bare * wire.bare / (design.Din * design.Din);
     w.currentDensity = design.I / copperAreaSquareMillimetres(wire.bare);
 
     // Summed over every layer the hole has, PI * (Din - (2k - 1) d) / d is

@@ -16,8 +16,9 @@
 
 namespace ballast {
 
-// Resistivity of annealed copper at 20 degrees C, ohm metres.
-inline constexpr double kCopperResistivity = 1.724e-8;
+// Resistivity of annealed copper at 20 degrees C by the International
+// Annealed Copper Standard, ohm metres: the figure magnet wire tables use.
+inline constexpr double kCopperResistivity = 1.7241e-8;
 // The most layers a winding is laid in; more do not go through the hole.
 inline constexpr int kMostLayers = 10000;
 
@@ -25,6 +26,7 @@ struct Winding {
     double turnsWound;     // the turns as printed: N rounded half away from zero
     int layers;            // the layers needed; 0 when the turns do not go through the hole
     double fillPercent;    // 100 * turns * d^2 / Din^2, d the insulated diameter
+    double copperFillPercent;  // 100 * turns * bare^2 / Din^2: the copper over the hole's area
     bool fits;             // the layers hold the turns and the fill is at most the limit
     double lengthFeet;     // the wire's length; NaN when the turns do not go through
     double resistance;     // ohms at 20 degrees C, NaN likewise

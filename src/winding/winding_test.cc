@@ -4,30 +4,51 @@
 
 #include <cmath>
 
-#include "winding/heavy_build_wire.h"
 #include "winding/wire.h"
 
 namespace ballast {
 namespace {
 
-TEST(Wire, GaugeDiametersMatchTheWireTable) {
-    for (int awg : {10, 20, 30}) {
-        double listed = 0;
-        for (const HeavyBuildWire& wire : kHeavyBuildWire) {
-            if (wire.awg == awg) listed = wire.bare;
-        }
-        EXPECT_NEAR(listed, bareDiameter(awg), 0.00005) << awg;
-    }
-    // The enamel of a gauge between two listed ones is the thicker one's.
-    EXPECT_EQ(heavyBuild(20), heavyBuild(21));
-    EXPECT_EQ(heavyBuild(4), heavyBuild(0));
-    EXPECT_EQ(heavyBuild(20), heavyBuildNear(0.032));
+// Each wire against its row in data/magnet_wire.csv.
+TEST(Wire, StandardWiresFromTheirRows) {
+    // AWG 21 heavy: bare 0.724 mm, overall 0.787 mm nominal, no maximum on record.
+    const Wire awg21 = *awgWire(21, Insulation::Heavy);
+    EXPECT_EQ(WireKind::Awg, awg21.kind);
+    EXPECT_EQ(0.724 / 25.4, awg21.bare);
+    EXPECT_EQ(0.787 / 25.4, awg21.insulated);
+    EXPECT_EQ(DiameterBasis::Nominal, awg21.basis);
+    // AWG 24 heavy: bare 0.511 mm, overall 0.577 mm maximum.
+    const Wire awg24 = *awgWire(24, Insulation::Heavy);
+    EXPECT_EQ(0.511 / 25.4, awg24.bare);
+    EXPECT_EQ(0.577 / 25.4, awg24.insulated);
+    EXPECT_EQ(DiameterBasis::Maximum, awg24.basis);
+    EXPECT_FALSE(awgWire(3, Insulation::Heavy));   // thicker than the table
+    EXPECT_FALSE(awgWire(20.25, Insulation::Heavy));
+    EXPECT_FALSE(iecWire(0.5, Insulation::Quad));  // IEC has no fourth grade
+}
+
+// A bare diameter typed without its enamel takes the enamel of the nearest
+// gauge of the build, and that gauge's basis.
+TEST(Wire, ABareWireTakesTheEnamelOfTheNearestGauge) {
+    const Wire awg21 = *awgWire(21, Insulation::Heavy);
+    const Wire wire = *bareWireWithNearestEnamel(0.0285, Insulation::Heavy);
+    EXPECT_EQ(WireKind::Bare, wire.kind);
+    EXPECT_EQ(0.0285, wire.bare);
+    EXPECT_EQ(0.0285 + (awg21.insulated - awg21.bare), wire.insulated);
+    EXPECT_EQ(DiameterBasis::Nominal, wire.basis);
+    const Wire given = bareWire(0.0285, 0.002);
+    EXPECT_EQ(0.0305, given.insulated);
+    EXPECT_EQ(DiameterBasis::Given, given.basis);
 }
 
 TEST(Wire, TheThinnestGaugeThatCarriesTheCurrent) {
-    EXPECT_EQ(21, thinnestGaugeFor(1.2, 3));  // needs 0.4 mm2; AWG 21 has 0.41, AWG 22 0.33
-    EXPECT_EQ(40, thinnestGaugeFor(0.001, 3));
-    EXPECT_EQ(-1, thinnestGaugeFor(1000, 3));
+    // 1.2 A at 3 A/mm2 needs 0.4 mm2: AWG 21 (0.724 mm) has 0.412, AWG 22 (0.643 mm) 0.325.
+    EXPECT_EQ(21, thinnestAwgFor(1.2, 3, Insulation::Heavy)->size);
+    // At 6 A/mm2, 0.2 mm2: AWG 24 (0.511 mm) has 0.205, AWG 25 (0.455 mm) 0.163.
+    EXPECT_EQ(24, thinnestAwgFor(1.2, 6, Insulation::Heavy)->size);
+    EXPECT_FALSE(thinnestAwgFor(1000, 3, Insulation::Heavy));
+    // Whole gauges only, though the table has half sizes.
+    for (double size : wholeAwgSizes(Insulation::Heavy)) EXPECT_EQ(std::floor(size), size);
 }
 
 // A small winding worked by hand: a hole of 1 in, a wire of 0.1 in over its
@@ -36,7 +57,7 @@ TEST(Wire, TheThinnestGaugeThatCarriesTheCurrent) {
 // (2 * 0.5 / (2 - 1)), so a turn in layer k is 3 + 0.2 PI (k - 1/2) long.
 struct SmallCore {
     Design design = designOf(0, 2, 0, 2, 1, 0.5, 1);
-    Wire wire = diameterWire(0.09, 0.01);
+    Wire wire = bareWire(0.09, 0.01);
     Winding wind(double N, double maxFill) const {
         Trial trial;
         trial.N = N;
@@ -52,11 +73,12 @@ TEST(ComputeWinding, LayersLengthAndFillOfASmallWinding) {
     EXPECT_EQ(3, three.layers);
     const double inches = 28 * (3 + 0.1 * PI) + 21 * (3 + 0.3 * PI) + 11 * (3 + 0.5 * PI);
     EXPECT_NEAR(inches / 12, three.lengthFeet, 1e-12);
-    // 1.724e-8 ohm m * 225.866 in * 0.0254 m/in over PI/4 (0.09 in)^2 * 0.00064516 m2/in2.
-    EXPECT_NEAR(0.0240980507, three.resistance, 1e-9);
+    // 1.7241e-8 ohm m * 225.866 in * 0.0254 m/in over PI/4 (0.09 in)^2 * 0.00064516 m2/in2.
+    EXPECT_NEAR(0.0240994485, three.resistance, 1e-9);
     EXPECT_NEAR(4 * three.resistance, three.copperLoss, 1e-15);
     EXPECT_NEAR(2 * three.resistance, three.voltageDrop, 1e-15);
     EXPECT_NEAR(60.0, three.fillPercent, 1e-9);
+    EXPECT_NEAR(48.6, three.copperFillPercent, 1e-9);  // 60 * 0.09^2 / 1^2
     // 2 A over PI/4 (2.286 mm)^2 = 4.10433 mm2.
     EXPECT_NEAR(0.487290, three.currentDensity, 1e-6);
     EXPECT_TRUE(three.fits);
@@ -88,7 +110,7 @@ TEST(ComputeWinding, TurnsRoundHalfUpAndAFillAtTheLimitFits) {
 // hole's area hold: decided at once, never a loop as long as the numbers.
 TEST(ComputeWinding, AbsurdlyThinWireOrCountlessTurnsAreDecidedAtOnce) {
     SmallCore core;
-    core.wire = diameterWire(1e-12, 0);
+    core.wire = bareWire(1e-12, 0);
     for (double N : {1e20, 1e150, 1e300}) {
         const Winding w = core.wind(N, 100);
         EXPECT_EQ(0, w.layers) << N;

@@ -1,40 +1,71 @@
-// The wire of a winding: American Wire Gauge sizes, heavy-build enamel, and
-// the gauge a current needs. Diameters in inches, areas in square
+// The wire a trial is wound with, from the standard tables in
+// data/magnet_wire.csv: NEMA MW 1000 C round copper by its AWG and build, IEC
+// 60317 by its nominal bare diameter and grade, or a bare diameter typed with
+// its enamel. Diameters in inches (the model's unit), areas in square
 // millimetres, current densities in amperes per square millimetre.
+//
+// The winding assumes the fattest wire a winder may get: the overall diameter
+// is the table's maximum, or where the table has none for that wire the
+// largest overall figure it has (a nominal), and the wire says which. The
+// copper is the nominal bare diameter.
 #pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace ballast {
 
-inline constexpr int kThickestGauge = 0;
-inline constexpr int kThinnestGauge = 40;
+// The insulation's build: NEMA single, heavy, triple and quad build; the IEC
+// grades 1, 2 and 3 for single, heavy and triple (IEC has no fourth).
+enum class Insulation { Single = 1, Heavy = 2, Triple = 3, Quad = 4 };
+
+// "single", "heavy", "triple", "quad".
+std::string_view insulationName(Insulation insulation);
+
+enum class WireKind { Awg, Iec, Bare };
+
+// What the overall diameter is: the table's maximum, its nominal (no maximum
+// on record), or a build typed with --build.
+enum class DiameterBasis { Maximum, Nominal, Given };
+
+// "maximum", "nominal", "given".
+std::string_view diameterBasisName(DiameterBasis basis);
 
 struct Wire {
-    int awg;          // the gauge, or -1 for a wire given by its diameter
-    double bare;      // copper diameter, in
-    double insulated; // diameter over the enamel, in
+    WireKind kind = WireKind::Bare;
+    double size = 0;          // the AWG or the IEC nominal bare millimetres; 0 for a bare wire
+    Insulation insulation = Insulation::Heavy;
+    double bare = 0;          // copper diameter, in
+    double insulated = 0;     // overall diameter over the enamel, in
+    DiameterBasis basis = DiameterBasis::Given;
 };
 
-// The bare diameter of AWG `awg`: 0.005 in * 92^((36 - awg) / 39).
-double bareDiameter(int awg);
+// NEMA MW 1000 C wire of AWG `awg` (half sizes as the table has them), or none
+// when the table has no such wire.
+std::optional<Wire> awgWire(double awg, Insulation insulation);
 
-// The heavy-build enamel's increase of the diameter for AWG `awg`: that of the
-// nearest gauge in the wire table (of the thicker one between two).
-double heavyBuild(int awg);
+// IEC 60317 wire of nominal bare diameter `millimetres` and the grade of
+// `insulation`, or none (quad build has no grade).
+std::optional<Wire> iecWire(double millimetres, Insulation insulation);
 
-// The enamel of the gauge whose bare diameter is nearest to `bare`.
-double heavyBuildNear(double bare);
+// A wire of copper diameter `bare` (in) whose enamel adds `build` (in).
+Wire bareWire(double bare, double build);
 
-// AWG `awg` with heavy-build enamel.
-Wire gaugeWire(int awg);
-
-// A wire of copper diameter `bare` with enamel adding `build` to it.
-Wire diameterWire(double bare, double build);
+// A wire of copper diameter `bare` (in) with the enamel of the AWG of
+// `insulation` whose bare diameter is nearest (the thicker of two as near);
+// its basis is that gauge's. None when the table has no wire of that build.
+std::optional<Wire> bareWireWithNearestEnamel(double bare, Insulation insulation);
 
 // The copper area of a wire of bare diameter `bare` inches, mm^2.
 double copperAreaSquareMillimetres(double bare);
 
-// The thinnest gauge whose copper area carries `amps` at `ampsPerSquareMillimetre`
-// (the highest gauge number up to 40), or -1 when even AWG 0 is too thin.
-int thinnestGaugeFor(double amps, double ampsPerSquareMillimetre);
+// The thinnest whole AWG of `insulation` whose copper carries `amps` at
+// `ampsPerSquareMillimetre`, or none when even the thickest in the table is
+// too thin.
+std::optional<Wire> thinnestAwgFor(double amps, double ampsPerSquareMillimetre, Insulation insulation);
+
+// The whole AWG sizes the table has in `insulation`, thickest first.
+std::vector<double> wholeAwgSizes(Insulation insulation);
 
 }  // namespace ballast

@@ -1,0 +1,25 @@
+// The listings of the catalogue: the stock toroids (maker, part number,
+// material, dimensions in millimetres, the window area and the IEC 60205
+// effective parameters) and the core materials (initial permeability,
+// saturation flux density at 25 and 100 degrees C in tesla, the loss model
+// and the frequencies its fit was made for), as a table, csv or json. An
+// entry is listed when its part number, maker or material (for a material:
+// its name, maker or family) holds the text asked for, with case ignored and
+// u or mu for the mu sign; a figure not on record is an empty field, a json
+// null, a "-" in the table. Nothing matching is an empty list, not an error.
+#pragma once
+
+#include <string_view>
+
+#include "command_line/request.h"
+#include "console/console.h"
+
+namespace ballast {
+
+void listCores(Console& console, std::string_view text, OutputFormat format);
+void listMaterials(Console& console, std::string_view text, OutputFormat format);
+
+// Whether `field` holds `text`, with case ignored and u or mu for the mu sign.
+bool holdsText(std::string_view field, std::string_view text);
+
+}  // namespace ballast
