@@ -7,7 +7,10 @@
 #include <string_view>
 
 #include "command_line/option_value.h"
+#include "cores/effective_parameters.h"
 #include "numbers/shortest_text.h"
+#include "thermal/material_loss_fit.h"
+#include "thermal/steady_state.h"
 #include "winding/wire_table.h"
 #include "winding/winding.h"
 
@@ -79,6 +82,12 @@ OptionId idOfCode(int code) {
 
 bool isGapSource(OptionId id) { return id == OptionId::Gap || id == OptionId::Flux || id == OptionId::Turns; }
 
+// Cubic centimetres in a cubic inch: 2.54^3.
+constexpr double kCubicCentimetresPerCubicInch = kCentimetresPerInch * kCentimetresPerInch * kCentimetresPerInch;
+
+// Copper's resistance line, 1 + 0.00393 (T - 20), reaches 0 just below this.
+constexpr double kColdestAmbient = -234;
+
 // Reads one option and its value into `r`. Returns "" or the message.
 std::string readOption(Reading& r, OptionId id, const char* value) {
     const OptionSpec& spec = optionSpec(id);
@@ -86,6 +95,11 @@ std::string readOption(Reading& r, OptionId id, const char* value) {
     switch (spec.value) {
         case ValueKind::None:
             r[id].given = true;
+            if (id == OptionId::LeastLoss) {
+                GapSource source;
+                source.option = id;
+                r.request.gaps.push_back(source);
+            }
             return "";
         case ValueKind::Text:
         case ValueKind::OptionalText:
@@ -188,7 +202,7 @@ std::string awgRange(Insulation insulation) {
 // The wire and the limit of the fill; "" or the message.
 std::string readWinding(Reading& r) {
     using enum OptionId;
-    const bool wanted = r.has(Awg) || r.has(Wire) || r.has(CurrentDensity) || r.has(MaxFill);
+    const bool wanted = r.has(Awg) || r.has(Wire) || r.has(CurrentDensity) || r.has(MaxFill) || r.has(LeastLoss);
     if (r.has(Build) && !r.has(Wire)) return about(r, Build, "goes with --wire, which was not given");
     if (r.has(Insulation) && !wanted) return about(r, Insulation, "goes with a wire, and none was asked for");
     if (!wanted) return "";
@@ -308,6 +322,63 @@ void chooseBsat(Reading& r) {
     }
 }
 
+// Whether a fit gives a loss at any flux and frequency.
+bool coreLossOnRecord(const CoreLossFit& fit) {
+    if (fit.model == LossFitModel::None) return false;
+    return fit.model != LossFitModel::Grade || (std::isfinite(fit.alpha) && std::isfinite(fit.beta));
+}
+
+// The temperatures and the core's loss; "" or the message.
+std::string readHeat(Reading& r) {
+    using enum OptionId;
+    Request& request = r.request;
+    HeatRequest& heat = request.heat;
+    if (!request.winding) {
+        for (OptionId id : {Ambient, MaxRise, CoreLossDensity}) {
+            if (r.has(id)) return about(r, id, "goes with a wound trial, and no wire was asked for");
+        }
+        return "";
+    }
+    if (r.has(Ambient)) {
+        const double ambient = r.at(Ambient).number.value;
+        if (!(ambient > kColdestAmbient && ambient < kSteadyStateCeiling)) {
+            return about(r, Ambient, "is not between -234 and 1000 C, where copper's resistance has its line");
+        }
+        heat.ambientC = ambient;
+    }
+    std::string problem = checkAbove(r, MaxRise, 0, false);
+    if (!problem.empty()) return problem;
+    if (r.has(MaxRise)) heat.maxRiseC = r.at(MaxRise).number.value;
+    const Design& d = request.design;
+    heat.coreVolumeCm3 = request.core != nullptr
+                             ? effectiveParameters(request.core->outsideMm, request.core->insideMm,
+                                                   request.core->heightMm).VeMm3 / kCubicMillimetresPerCubicCentimetre
+                             : (PI * d.D) * d.A * kCubicCentimetresPerCubicInch;
+    const CoreMaterial* material = request.material;
+    if (material != nullptr) heat.fit = lossFitOf(*material);
+    if (r.has(CoreLossDensity)) {
+        const OptionNumber& given = r.at(CoreLossDensity).number;
+        if (!(given.value >= 0)) return about(r, CoreLossDensity, "is below 0");
+        double wattsPerCubicMetre = given.value * kWattsPerCubicMetrePerMilliwattPerCubicCentimetre;
+        if (given.unit->operation == UnitOperation::PerKilogram) {
+            if (material == nullptr || !std::isfinite(material->densityKgPerM3)) {
+                return about(r, CoreLossDensity, "is per kilogram, and the material's density is not on record");
+            }
+            wattsPerCubicMetre = given.value * material->densityKgPerM3;
+        }
+        heat.givenLossDensity = wattsPerCubicMetre;
+    } else if (!coreLossOnRecord(heat.fit)) {
+        request.notes.push_back(
+            material == nullptr
+                ? std::string("the core's loss is not known: give --material or --core-loss-density for the winding's "
+                              "temperature and the verdict")
+                : "the core's loss is not known: the material " + std::string(material->name) +
+                      " has no loss model on record that holds at this flux and frequency; give --core-loss-density "
+                      "for the winding's temperature and the verdict");
+    }
+    return "";
+}
+
 // The rest of the request once every option is read; "" or the message.
 std::string finishRequest(Reading& r) {
     using enum OptionId;
@@ -353,6 +424,7 @@ std::string finishRequest(Reading& r) {
     }
     chooseBsat(r);
     problem = readWinding(r);
+    if (problem.empty()) problem = readHeat(r);
     if (!problem.empty()) return problem;
 
     if (r.has(Measured) != r.has(Wound)) return "options '--measured' and '--wound' go together";
@@ -362,15 +434,22 @@ std::string finishRequest(Reading& r) {
         if (!problem.empty()) return problem;
         request.trim = TrimRequest{value(Measured), value(Wound), r.at(Measured).text};
     }
-    if (request.gaps.empty() && !request.trim) return "no gap to try: give --gap, --sweep, --flux or --turns";
+    if (request.gaps.empty() && !request.trim) {
+        return "no gap to try: give --gap, --sweep, --flux, --turns or --least-loss";
+    }
     // With a permeability of 1 the gap changes nothing, so none can be solved for.
     if (request.design.ur == 1) {
         for (const GapSource& source : request.gaps) {
-            if (source.option == Flux || source.option == Turns) {
+            if (source.option == Flux || source.option == Turns || source.option == LeastLoss) {
+                if (source.option == LeastLoss) return "option '--least-loss' asks for a gap, but with a permeability of 1 the gap changes nothing";
                 return about(source.option, source.text, "asks for a gap, but with a permeability of 1 the gap changes nothing");
             }
         }
         if (request.trim) return about(r, Measured, "asks for a gap, but with a permeability of 1 the gap changes nothing");
+    }
+    if (r.has(LeastLoss) && !request.heat.givenLossDensity && !coreLossOnRecord(request.heat.fit)) {
+        return "option '--least-loss' needs the core's loss: name a material with a loss model on record "
+               "(--material or --core) or give --core-loss-density";
     }
     return "";
 }

@@ -68,6 +68,10 @@ TEST(CommandLine, WhatCannotBeDoneGetsItsStatusAndMessageAndNoRows) {
         {exampleWith({"-V", "1e300", "-I", "1e-300", "-f", "1e308", "-g", "0"}), 2,
          "ballast: option '--gap': '0' gives a trial with no finite value for the inductance, the turns, the volts "
          "per turn and the peak flux density (the design's quantities are out of range)" + kTryHelp},
+        {{"-V", "120", "-I", "1.2", "-f", "60", "--core=0077083A7", "--least-loss", "--awg=14"}, 1,
+         "ballast: option '--least-loss' finds no gap: no gap has a winding that fits" + kTryHelp},
+        {{"-V", "120", "-I", "1.2", "-f", "60", "--core=T107/65/25-3C94", "--least-loss", "--awg=19", "--ambient=60"}, 1,
+         "ballast: option '--least-loss' finds no gap: every gap whose winding fits saturates the core" + kTryHelp},
         {exampleWith({"--turns", "1e155"}), 2,
          "ballast: option '--turns': '1e155' gives, at the gap 1.203906528385372e+303 in, a trial with no finite "
          "value for the turns (the design's quantities are out of range)" + kTryHelp},

@@ -45,7 +45,10 @@ TEST(CsvWriter, EachWindingColumnIsTheWindingOfItsTrial) {
         "volts_per_turn",   "flux_gauss",       "awg",                 "wire_bare_in",
         "wire_diameter_in", "wire_diameter_basis", "turns_wound",      "layers",
         "fill_percent",     "copper_fill_percent", "fits",             "wire_length_ft",
-        "resistance_ohm",   "copper_loss_W",    "voltage_drop_V",      "current_density_A_mm2"};
+        "resistance_ohm",   "voltage_drop_V",   "current_density_A_mm2", "core_loss_W",
+        "core_loss_basis",  "copper_loss_W",    "copper_loss_20C_W",   "total_loss_W",
+        "surface_cm2",      "temperature_rise_C", "temperature_rise_low_C", "winding_temperature_C",
+        "thermal_runaway",  "bsat_hot_gauss",   "runs_cool"};
     EXPECT_EQ(expectedKeys, keys);
     const Wire wire = *awgWire(21, Insulation::Heavy);
     for (std::size_t row = 0; row < 2; ++row) {
@@ -66,12 +69,19 @@ TEST(CsvWriter, EachWindingColumnIsTheWindingOfItsTrial) {
         EXPECT_EQ(w.fits ? "true" : "false", f["fits"]);
         EXPECT_EQ(w.lengthFeet, numberOf(f["wire_length_ft"]));
         EXPECT_EQ(w.resistance, numberOf(f["resistance_ohm"]));
-        EXPECT_EQ(w.copperLoss, numberOf(f["copper_loss_W"]));
+        EXPECT_EQ(w.copperLoss, numberOf(f["copper_loss_20C_W"]));
         EXPECT_EQ(w.voltageDrop, numberOf(f["voltage_drop_V"]));
         EXPECT_EQ(w.currentDensity, numberOf(f["current_density_A_mm2"]));
         // The first row fits in 30 %, the second (1591 turns, 38.2 %) does
         // not: the limit given is the limit applied.
         EXPECT_EQ(row == 0 ? "true" : "false", f["fits"]);
+        // No material, so no core loss: the copper at 20 C and the surface,
+        // and neither a temperature nor a verdict.
+        for (const char* unknown : {"core_loss_W", "core_loss_basis", "copper_loss_W", "total_loss_W",
+                                    "winding_temperature_C", "thermal_runaway", "runs_cool"}) {
+            EXPECT_EQ("", f[unknown]) << unknown;
+        }
+        EXPECT_LT(0, numberOf(f["surface_cm2"]));
     }
 }
 

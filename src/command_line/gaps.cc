@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "command_line/least_loss.h"
 #include "command_line/option_value.h"
 #include "numbers/number_format.h"
 #include "units/units.h"
@@ -19,6 +20,13 @@ GapPlan planGaps(const Request& request) {
                 plan.problem = "option '--turns': " + inQuotes(source.text) + " is fewer than the " +
                                formatFixed(std::ceil(plan.solved[i].atNoGap.N), 0, 0) +
                                " turns the core needs with no gap";
+                plan.status = 1;
+            }
+        } else if (source.option == OptionId::LeastLoss) {
+            const LeastLossGap least = leastLossGap(request);
+            plan.solved[i] = {least.G, least.found, trialAt(request.design, 0)};
+            if (!least.found && plan.problem.empty()) {
+                plan.problem = "option '--least-loss' finds no gap: " + least.problem;
                 plan.status = 1;
             }
         } else if (source.option == OptionId::Flux) {

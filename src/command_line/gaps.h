@@ -1,8 +1,9 @@
 // The gaps a request tries, in the order its options gave them: each --gap,
-// each gap of each --sweep, and the gaps solved for a flux density or a
-// number of turns. Solving happens once, before any row: a --turns below the
-// turns the core needs with no gap stops the run (exit status 1), and a
-// --flux that even no gap reaches gives the gap 0 and a note.
+// each gap of each --sweep, and the gaps solved for a flux density, a number
+// of turns or the least loss. Solving happens once, before any row: a --turns
+// below the turns the core needs with no gap, or a --least-loss with no gap
+// whose winding fits, stops the run (exit status 1), and a --flux that even
+// no gap reaches gives the gap 0 and a note.
 #pragma once
 
 #include <cstdint>

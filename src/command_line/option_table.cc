@@ -30,6 +30,8 @@ constexpr OptionSpec kOptions[] = {
      "gaps FROM, FROM+STEP, ... up to TO (LENGTHs)"},
     {Flux, "flux", 0, K::Number, U::Flux, "FLUX", G::Gaps, "the gap whose peak flux density is FLUX"},
     {Turns, "turns", 0, K::Number, U::None, "N", G::Gaps, "the gap that takes N turns"},
+    {LeastLoss, "least-loss", 0, K::None, U::None, "", G::Gaps,
+     "the gap with the least loss when the part has\nwarmed up, among those whose winding fits"},
     {Bsat, "bsat", 0, K::Number, U::Flux, "FLUX", G::Questions, "saturation flux density of the core material"},
     {Awg, "awg", 0, K::Number, U::None, "GAUGE", G::Questions, "wind with NEMA MW 1000 C wire of AWG GAUGE"},
     {Wire, "wire", 0, K::Number, U::Length, "LENGTH", G::Questions,
@@ -42,6 +44,12 @@ constexpr OptionSpec kOptions[] = {
      "wind with the thinnest AWG that carries the\ncurrent at this many A/mm2 (default 3)"},
     {MaxFill, "max-fill", 0, K::Number, U::None, "PERCENT", G::Questions,
      "the most of the hole the turns may fill, over\ntheir enamel (default 40; at most 100)"},
+    {Ambient, "ambient", 0, K::Number, U::Temperature, "CELSIUS", G::Questions,
+     "the air around the part (default 40, a closed\nfitting)"},
+    {MaxRise, "max-rise", 0, K::Number, U::Temperature, "CELSIUS", G::Questions,
+     "the most the winding may rise above it\n(default 50)"},
+    {CoreLossDensity, "core-loss-density", 0, K::Number, U::LossDensity, "DENSITY", G::Questions,
+     "the core's loss at the operating point, for a\nmaterial with no loss model (mW/cm3)"},
     {Measured, "measured", 0, K::Number, U::Inductance, "INDUCTANCE", G::Trim, "what the trial winding measured"},
     {Wound, "wound", 0, K::Number, U::None, "TURNS", G::Trim, "the turns of the trial winding"},
     {Format, "format", 0, K::Word, U::None, "FORMAT", G::Output, "table (the default), csv or json"},
@@ -65,7 +73,7 @@ static_assert(inOrderOfTheirIds(), "kOptions must list the options in the order 
 constexpr std::string_view kHeadings[] = {
     "The design (all seven are needed; a stock core and its material give some):",
     "The gaps (at least one; rows come in the order given; each repeatable):",
-    "Questions of each trial (any of the wire's options winds each trial):",
+    "Questions of each trial (any of the wire's options winds each trial, and a\nwound trial says whether it runs cool):",
     "Trim after measuring a trial winding (the two go together):",
     "Output:",
     "The catalogue (in the format of --format):",
@@ -81,7 +89,8 @@ constexpr std::string_view kHelpTail =
     "\n"
     "LENGTH is in inches, or ends in in, mm or cm; AREA is in square inches, or\n"
     "ends in in2, mm2 or cm2; FLUX is in gauss, or ends in G, mT or T; INDUCTANCE\n"
-    "is in millihenries, or ends in mH, H or uH.\n"
+    "is in millihenries, or ends in mH, H or uH; CELSIUS may end in C; DENSITY is\n"
+    "in mW/cm3, or ends in mW/cm3, W/m3 or W/kg (with the material's density).\n"
     "\n"
     "Example:\n"
     "  ballast -V 120 -I 1.2 -f 60 --outside 4 --inside 2 -A 1 -u 2000 \\\n"

@@ -15,13 +15,14 @@
 #include "cores/core_catalogue.h"
 #include "cores/core_materials.h"
 #include "design/design.h"
+#include "thermal/core_loss.h"
 #include "winding/wire.h"
 
 namespace ballast {
 
 enum class OutputFormat { Table, Csv, Json };
 
-// One --gap, --sweep, --flux or --turns, in the order given.
+// One --gap, --sweep, --flux, --turns or --least-loss, in the order given.
 struct GapSource {
     OptionId option = OptionId::Gap;
     std::string text;    // the value as typed
@@ -38,6 +39,15 @@ struct WindingRequest {
 
 // Where the saturation flux density comes from.
 enum class BsatBasis { Given, At100C, At25C };
+
+// What a wound trial's heat is worked out from.
+struct HeatRequest {
+    double ambientC = 40;             // a closed fitting
+    double maxRiseC = 50;
+    double coreVolumeCm3 = 0;         // the catalogue core's Ve; PI * D * A for a core typed by hand
+    std::optional<double> givenLossDensity;  // W/m3, by --core-loss-density
+    CoreLossFit fit{};                // the material's, when it has one
+};
 
 // A trial winding and what it measured.
 struct TrimRequest {
@@ -60,6 +70,7 @@ struct Request {
     BsatBasis bsatBasis = BsatBasis::Given;
     std::vector<std::string> notes;           // told on standard error before the rows
     std::optional<WindingRequest> winding;    // each trial is wound
+    HeatRequest heat;                         // and says whether it runs cool
     std::optional<TrimRequest> trim;
     OutputFormat format = OutputFormat::Table;
 };

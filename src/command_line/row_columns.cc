@@ -24,6 +24,20 @@ constexpr Column kTrialColumns[] = {
     {"flux_gauss", [](R r, Q) { return number(r.trial.B); }},
 };
 
+// What a solved row's gap was solved for.
+Cell solvedFor(R r, Q q) {
+    switch (q.gaps[r.gap.source].option) {
+        case OptionId::Flux: return text("flux");
+        case OptionId::Turns: return text("turns");
+        case OptionId::LeastLoss: return text("least loss");
+        default: return Cell{};
+    }
+}
+
+constexpr Column kSolvedColumns[] = {
+    {"solved_for", solvedFor},
+};
+
 constexpr Column kSaturationColumns[] = {
     {"flux_percent_of_bsat", [](R r, Q) { return number(r.fluxPercentOfBsat); }},
     {"saturates", [](R r, Q) { return flag(r.saturates); }},
@@ -41,9 +55,26 @@ constexpr Column kWindingColumns[] = {
     {"fits", [](R r, Q) { return flag(r.winding.fits); }},
     {"wire_length_ft", [](R r, Q) { return numberIfThere(r.winding.lengthFeet); }},
     {"resistance_ohm", [](R r, Q) { return numberIfThere(r.winding.resistance); }},
-    {"copper_loss_W", [](R r, Q) { return numberIfThere(r.winding.copperLoss); }},
     {"voltage_drop_V", [](R r, Q) { return numberIfThere(r.winding.voltageDrop); }},
     {"current_density_A_mm2", [](R r, Q) { return number(r.winding.currentDensity); }},
+};
+
+// Whether the row's temperature was worked out (its core loss is known).
+bool warmed(R r) { return r.heated && r.heat.known; }
+
+constexpr Column kHeatColumns[] = {
+    {"core_loss_W", [](R r, Q) { return warmed(r) ? number(r.coreLossW) : Cell{}; }},
+    {"core_loss_basis", [](R r, Q) { return warmed(r) ? text(coreLossBasisText(r.coreLossBasis)) : Cell{}; }},
+    {"copper_loss_W", [](R r, Q) { return warmed(r) ? numberIfThere(r.heat.state.copperLoss) : Cell{}; }},
+    {"copper_loss_20C_W", [](R r, Q) { return numberIfThere(r.winding.copperLoss); }},
+    {"total_loss_W", [](R r, Q) { return warmed(r) ? numberIfThere(r.heat.state.totalLoss) : Cell{}; }},
+    {"surface_cm2", [](R r, Q) { return r.heated ? number(r.heat.surface.At) : Cell{}; }},
+    {"temperature_rise_C", [](R r, Q) { return warmed(r) ? numberIfThere(r.heat.state.dT) : Cell{}; }},
+    {"temperature_rise_low_C", [](R r, Q) { return warmed(r) ? numberIfThere(r.heat.state.dTOther) : Cell{}; }},
+    {"winding_temperature_C", [](R r, Q) { return warmed(r) ? numberIfThere(r.heat.state.T) : Cell{}; }},
+    {"thermal_runaway", [](R r, Q) { return warmed(r) ? flag(r.heat.state.runaway) : Cell{}; }},
+    {"bsat_hot_gauss", [](R r, Q) { return warmed(r) ? numberIfThere(r.heat.bsatHotGauss) : Cell{}; }},
+    {"runs_cool", [](R r, Q) { return warmed(r) ? flag(r.heat.runsCool) : Cell{}; }},
 };
 
 }  // namespace
@@ -54,8 +85,17 @@ std::vector<Column> rowColumns(const Request& request) {
         for (const Column& column : group) columns.push_back(column);
     };
     add(kTrialColumns);
+    for (const GapSource& source : request.gaps) {
+        if (source.option == OptionId::Flux || source.option == OptionId::Turns || source.option == OptionId::LeastLoss) {
+            add(kSolvedColumns);
+            break;
+        }
+    }
     if (request.Bsat) add(kSaturationColumns);
-    if (request.winding) add(kWindingColumns);
+    if (request.winding) {
+        add(kWindingColumns);
+        add(kHeatColumns);
+    }
     return columns;
 }
 

@@ -3,7 +3,48 @@
 #include <cmath>
 #include <vector>
 
+#include "units/units.h"
+
 namespace ballast {
+
+namespace {
+
+// The core's loss at the row's flux density, watts; NaN when not known.
+double coreLossOf(const Request& request, const Trial& trial, CoreLossBasis& basis) {
+    const HeatRequest& heat = request.heat;
+    const double volumeCubicMetres = heat.coreVolumeCm3 / kCubicCentimetresPerCubicMetre;
+    if (heat.givenLossDensity) {
+        basis = CoreLossBasis::Given;
+        return *heat.givenLossDensity * volumeCubicMetres;
+    }
+    const double density = request.material != nullptr ? request.material->densityKgPerM3 : std::nan("");
+    const CoreLoss loss = coreLoss(heat.fit, request.design.freq, trial.B, density);
+    basis = loss.basis;
+    return loss.known ? loss.density * volumeCubicMetres : std::nan("");
+}
+
+void heatRow(const Request& request, Row& row) {
+    const Winding& w = row.winding;
+    row.heated = true;
+    row.coreLossW = coreLossOf(request, row.trial, row.coreLossBasis);
+    const Design& d = request.design;
+    HeatInputs in;
+    in.ambientC = request.heat.ambientC;
+    in.maxRiseC = request.heat.maxRiseC;
+    in.coreLossW = row.coreLossW;
+    in.copperLoss20W = w.copperLoss;
+    in.outsideCm = d.Dout * kCentimetresPerInch;
+    in.insideCm = d.Din * kCentimetresPerInch;
+    in.heightCm = request.height * kCentimetresPerInch;
+    in.buildCm = w.layers * request.winding->wire.insulated * kCentimetresPerInch;
+    in.fluxGauss = row.trial.B;
+    in.bsatGivenGauss = request.bsatBasis == BsatBasis::Given && request.Bsat ? *request.Bsat : std::nan("");
+    in.bsat25T = request.material != nullptr ? request.material->bsat25T : std::nan("");
+    in.bsat100T = request.material != nullptr ? request.material->bsat100T : std::nan("");
+    row.heat = heatOf(in);
+}
+
+}  // namespace
 
 Row evaluateRow(const Request& request, const GapPoint& gap) {
     Row row;
@@ -16,6 +57,12 @@ Row evaluateRow(const Request& request, const GapPoint& gap) {
     if (request.winding) {
         const WindingRequest& w = *request.winding;
         row.winding = computeWinding(request.design, request.height, row.trial, w.wire, w.maxFillPercent);
+        if (row.winding.layers > 0) heatRow(request, row);
+        // Once the winding's temperature is known, saturation is judged at it.
+        if (request.Bsat && row.heated && std::isfinite(row.heat.bsatHotGauss)) {
+            row.fluxPercentOfBsat = 100 * row.trial.B / row.heat.bsatHotGauss;
+            row.saturates = row.trial.B > row.heat.bsatHotGauss;
+        }
     }
     return row;
 }
@@ -42,6 +89,8 @@ std::string notFiniteIn(const Request& request, const Row& row) {
             check(w.resistance, "resistance");
             check(w.copperLoss, "copper loss");
             check(w.voltageDrop, "voltage drop");
+            check(row.heat.surface.At, "surface");
+            if (row.heat.known) check(row.coreLossW, "core loss");
         }
     }
     std::string text;

@@ -8,6 +8,8 @@
 #include "command_line/gaps.h"
 #include "command_line/request.h"
 #include "design/design.h"
+#include "thermal/core_loss.h"
+#include "thermal/wound_part_heat.h"
 #include "winding/winding.h"
 
 namespace ballast {
@@ -15,9 +17,13 @@ namespace ballast {
 struct Row {
     GapPoint gap;
     Trial trial;
-    double fluxPercentOfBsat = 0;  // with a saturation flux density
-    bool saturates = false;        // the peak flux density is above it
+    double fluxPercentOfBsat = 0;  // with a saturation flux density: at the winding's
+    bool saturates = false;        // temperature once known; the flux density is above it
     Winding winding{};             // when the request winds each trial
+    bool heated = false;           // wound through the hole: its heat is worked out
+    double coreLossW = 0;          // NaN: not known
+    CoreLossBasis coreLossBasis = CoreLossBasis::Fit;
+    Heat heat{};
 };
 
 Row evaluateRow(const Request& request, const GapPoint& gap);

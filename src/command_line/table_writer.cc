@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cores/effective_parameters.h"
+#include "thermal/core_loss.h"
 #include "numbers/number_format.h"
 #include "numbers/shortest_text.h"
 #include "units/units.h"
@@ -11,7 +12,10 @@ namespace ballast {
 namespace {
 
 constexpr const char* kWindingHeader =
-    "\n    gap in  wound  layers  fill %  Cu %  fits  length ft     ohms  loss W  A/mm2\n";
+    "\n    gap in  wound  layers  fill %  Cu %  fits  length ft     ohms  W 20 C  A/mm2\n";
+
+constexpr const char* kHeatHeader =
+    "\n    gap in  core W    Cu W  total W  At cm2  rise C  low C  wind C  Bsat G  cool\n";
 
 // A figure as typed: its shortest text.
 void appendInput(std::string& out, const char* label, double value, const char* unit) {
@@ -106,6 +110,62 @@ void appendWire(std::string& out, const WindingRequest& w) {
     appendInput(out, "Fill limit             ", w.maxFillPercent, " %\n");
 }
 
+void appendHeatInputs(std::string& out, const Request& request) {
+    const HeatRequest& heat = request.heat;
+    appendInput(out, "Ambient                ", heat.ambientC, " C; ");
+    appendShortest(out, heat.maxRiseC);
+    out += " C rise allowed\n";
+    out += "Core loss              ";
+    if (heat.givenLossDensity) {
+        appendShortest(out, *heat.givenLossDensity / kWattsPerCubicMetrePerMilliwattPerCubicCentimetre);
+        out += " mW/cm3, given\n";
+    } else {
+        const double density = request.material != nullptr ? request.material->densityKgPerM3 : std::nan("");
+        const CoreLoss loss = coreLoss(heat.fit, request.design.freq, 1, density);
+        if (loss.known) {
+            out += "the material's ";
+            out += lossModelName(request.material->lossModel);
+            out += " fit (";
+            out += coreLossBasisText(loss.basis);
+            out += ")\n";
+        } else {
+            out += "not known\n";
+        }
+    }
+    appendDerived(out, "Core volume            ", heat.coreVolumeCm3, 2,
+                  request.core != nullptr ? " cm3 (Ve)\n" : " cm3 (PI D A)\n");
+}
+
+void appendHeatRow(std::string& out, const Row& row) {
+    appendCell(out, row.trial.G, 10, 4);
+    if (!row.heated) {
+        out += "  does not go through the hole\n";
+        return;
+    }
+    if (!row.heat.known) {
+        out += "  core loss not known\n";
+        return;
+    }
+    appendCell(out, row.coreLossW, 8, 2);
+    const SteadyState& state = row.heat.state;
+    if (!state.settled) {
+        out += "  thermal runaway                                    no\n";
+        return;
+    }
+    appendCell(out, state.copperLoss, 8, 2);
+    appendCell(out, state.totalLoss, 9, 2);
+    appendCell(out, row.heat.surface.At, 8, 0);
+    appendCell(out, state.dT, 8, 1);
+    appendCell(out, state.dTOther, 7, 1);
+    appendCell(out, state.T, 8, 1);
+    if (std::isnan(row.heat.bsatHotGauss)) {
+        out += "       -";
+    } else {
+        appendCell(out, row.heat.bsatHotGauss, 8, 0);
+    }
+    out += row.heat.runsCool ? "   yes\n" : "    no\n";
+}
+
 void appendTrim(std::string& out, const TrimResult& t) {
     out += "\nTrim: a winding of ";
     appendShortest(out, t.request->wound);
@@ -153,7 +213,10 @@ void beginTable(Console& console, TableWriter&, const Request& request) {
     appendInput(out, "Relative permeability  ", d.ur, "\n");
     if (request.material != nullptr) appendMaterial(out, *request.material);
     appendBsat(out, request);
-    if (request.winding) appendWire(out, *request.winding);
+    if (request.winding) {
+        appendWire(out, *request.winding);
+        appendHeatInputs(out, request);
+    }
     out += "\n    gap in    gap mm      L mH   turns    V/turn   B gauss";
     out += request.Bsat ? "  % Bsat\n" : "\n";
     writeText(console, out);
@@ -172,6 +235,7 @@ void writeTableRow(Console& console, TableWriter& writer, const Request& request
         appendCell(out, row.fluxPercentOfBsat, 8, 1);
         if (row.saturates) out += "  SATURATES";
     }
+    if (request.gaps[row.gap.source].option == OptionId::LeastLoss) out += "  least loss";
     out += '\n';
     writeText(console, out);
     if (!request.winding) return;
@@ -197,13 +261,21 @@ void writeTableRow(Console& console, TableWriter& writer, const Request& request
     }
     appendCell(line, w.currentDensity, 7, 2);
     line += '\n';
-    if (!writer.anyWindingRow) defer(writer.windingBlock, kWindingHeader);
+    if (!writer.anyWindingRow) {
+        defer(writer.windingBlock, kWindingHeader);
+        defer(writer.heatBlock, kHeatHeader);
+    }
     writer.anyWindingRow = true;
     defer(writer.windingBlock, line);
+    line.clear();
+    appendHeatRow(line, row);
+    defer(writer.heatBlock, line);
 }
 
 int endTable(Console& console, TableWriter& writer, const TrimResult* trim) {
-    const int error = writeDeferred(console, writer.windingBlock);
+    int error = writeDeferred(console, writer.windingBlock);
+    const int heatError = writeDeferred(console, writer.heatBlock);
+    if (error == 0) error = heatError;
     if (trim != nullptr) {
         std::string out;
         appendTrim(out, *trim);

@@ -1,7 +1,8 @@
 // The rows as a table for people: the entered design, then a row a gap with
 // the figures rounded as the dialogue rounds them (halfway away from zero),
-// then, when each trial is wound, the winding in a block of its own after the
-// rows (so the lines stay within 80 columns), then the trim. Columns are
+// then, when each trial is wound, the winding and then its heat in blocks of
+// their own after the rows (so the lines stay within 80 columns), then the
+// trim. Columns are
 // right-aligned in fixed widths; a figure too wide for its column widens it
 // by what it needs, and always stands a space apart from the one before.
 #pragma once
@@ -16,6 +17,7 @@ namespace ballast {
 
 struct TableWriter {
     DeferredText windingBlock;  // its header comes with its first row
+    DeferredText heatBlock;     // likewise
     bool anyWindingRow = false;
 };
 

@@ -36,7 +36,9 @@ TEST(TableWriter, TheTableShowsTheWindingInABlockAfterTheRowsAndTheTrimLast) {
     const Outcome r = run(exampleWith({"--flux", "10000", "--bsat", "1T", "--gap=2", "--awg", "21", "--measured", "238",
                                    "--wound", "698"}));
     EXPECT_EQ(0, r.status);
-    EXPECT_EQ("", r.err);
+    EXPECT_EQ("ballast: the core's loss is not known: give --material or --core-loss-density for the winding's "
+              "temperature and the verdict\n",
+              r.err);
     EXPECT_EQ(
         "Voltage                120 V rms\n"
         "Current                1.2 A rms\n"
@@ -48,14 +50,21 @@ TEST(TableWriter, TheTableShowsTheWindingInABlockAfterTheRowsAndTheTrimLast) {
         "Saturation flux        10000 gauss\n"
         "Wire                   AWG 21 heavy, 0.0310 in overall (nominal, no maximum)\n"
         "Fill limit             40 %\n"
+        "Ambient                40 C; 50 C rise allowed\n"
+        "Core loss              not known\n"
+        "Core volume            154.44 cm3 (PI D A)\n"
         "\n"
         "    gap in    gap mm      L mH   turns    V/turn   B gauss  % Bsat\n"
         "    0.0539     1.369     265.3     698     0.172     10000   100.0\n"
         "    2.0000    50.800     265.3    4081     0.029      1710    17.1\n"
         "\n"
-        "    gap in  wound  layers  fill %  Cu %  fits  length ft     ohms  loss W  A/mm2\n"
+        "    gap in  wound  layers  fill %  Cu %  fits  length ft     ohms  W 20 C  A/mm2\n"
         "    0.0539    698       4    16.8  14.2   yes      253.3    3.234    4.66   2.91\n"
         "    2.0000   4081    none    97.9  82.9    no                               2.91\n"
+        "\n"
+        "    gap in  core W    Cu W  total W  At cm2  rise C  low C  wind C  Bsat G  cool\n"
+        "    0.0539  core loss not known\n"
+        "    2.0000  does not go through the hole\n"
         "\n"
         "Trim: a winding of 698 turns measured 238 mH\n"
         "  turns for 265.3 mH        737\n"

@@ -1,0 +1,46 @@
+// The gap whose wound part loses least once it has warmed up: the least
+// steady-state total loss (core loss plus the copper's at its temperature)
+// among the gaps whose winding fits and whose flux density is not above the
+// saturation flux density at the winding's temperature (when one is known):
+// a saturating core's loss is no loss of a working part.
+//
+// The candidates are gap 0 and the gaps that take a whole number of turns n,
+// from the least the core needs up to the most that fit. Between two such
+// gaps every trial winds the same turns, so its copper is the same, and only
+// the model's unrounded N moves the flux density: the whole numbers are the
+// designs a winder makes.
+//
+// How it is found, exactly: branch and bound over n. The core's loss falls as
+// n grows (more turns, less flux), the copper's loss at 20 degrees C grows,
+// and so does the surface (layers only add). The steady-state loss grows with
+// either loss and falls with the surface, so over turns a..b it is at least
+// the steady state of (core loss at b, copper at a, surface at b). A range
+// whose bound is above the best found so far cannot hold a better design and
+// is dropped; every other range is halved until it holds one n. Each n is
+// worked out at most once, the ranges are finite, so it ends, and nothing
+// better can have been dropped. The least n wins a tie.
+#pragma once
+
+#include <string>
+
+#include "command_line/request.h"
+#include "command_line/rows.h"
+
+namespace ballast {
+
+struct LeastLossGap {
+    bool found = false;
+    double G = 0;            // inches
+    std::string problem;     // why none was found
+    std::size_t examined = 0;  // the designs worked out
+};
+
+// The least-loss gap of `request`, whose rows are wound and whose core loss is
+// known.
+LeastLossGap leastLossGap(const Request& request);
+
+// The steady-state loss of a row, watts; infinity when it is no candidate
+// (it does not fit, runs away or saturates).
+double candidateLoss(const Row& row);
+
+}  // namespace ballast

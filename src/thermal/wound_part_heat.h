@@ -1,0 +1,42 @@
+// Whether a wound part runs cool: its surface, its steady temperature with
+// the copper's loss at that temperature, the saturation flux density there,
+// and the verdict. Temperatures in degrees C, losses in watts, lengths in
+// centimetres, flux densities in gauss.
+//
+// The verdict: the winding settles at no more than ambient + the rise
+// allowed, and the peak flux density is not above the saturation flux density
+// at that temperature (when one is known). The awkward cases: a core loss not
+// known gives no temperature and no verdict (the surface and the copper's
+// loss at 20 degrees C are still there); a winding that runs away thermally
+// has no temperature and its verdict is no.
+#pragma once
+
+#include "thermal/hot_saturation.h"
+#include "thermal/steady_state.h"
+#include "thermal/wound_surface.h"
+
+namespace ballast {
+
+struct HeatInputs {
+    double ambientC;
+    double maxRiseC;
+    double coreLossW;         // NaN: not known
+    double copperLoss20W;
+    double outsideCm, insideCm, heightCm;  // the bare core
+    double buildCm;           // the winding's radial build: layers * insulated diameter
+    double fluxGauss;         // the peak flux density
+    double bsatGivenGauss;    // a saturation flux density given by hand; NaN: the material's
+    double bsat25T, bsat100T; // the material's figures; NaN: not on record
+};
+
+struct Heat {
+    WoundSurface surface;
+    bool known;            // the core loss is known, so the rest is worked out
+    SteadyState state;     // settled or running away
+    double bsatHotGauss;   // at the winding's temperature; NaN: not known
+    bool runsCool;         // the verdict; false when not known
+};
+
+Heat heatOf(const HeatInputs& in);
+
+}  // namespace ballast
