@@ -9,6 +9,7 @@
 #include "command_line/option_value.h"
 #include "cores/effective_parameters.h"
 #include "numbers/shortest_text.h"
+#include "pictures/picture_format.h"
 #include "thermal/material_loss_fit.h"
 #include "thermal/steady_state.h"
 #include "winding/wire_table.h"
@@ -106,6 +107,20 @@ std::string readOption(Reading& r, OptionId id, const char* value) {
             r[id] = {true, std::string(text), {}};
             return "";
         case ValueKind::Word:
+            if (id == OptionId::Family) {
+                if (text != "ferrite" && text != "alloy_powder" && text != "iron_powder" && text != "silicon_steel") {
+                    return about(id, text, "is not ferrite, alloy_powder, iron_powder or silicon_steel");
+                }
+                r[id] = {true, std::string(text), {}};
+                return "";
+            }
+            if (id == OptionId::Rank) {
+                if (text != "loss" && text != "volume" && text != "rise" && text != "copper") {
+                    return about(id, text, "is not loss, volume, rise or copper");
+                }
+                r[id] = {true, std::string(text), {}};
+                return "";
+            }
             if (id == OptionId::Insulation) {
                 if (text != "single" && text != "heavy" && text != "triple" && text != "quad") {
                     return about(id, text, "is not single, heavy, triple or quad");
@@ -454,6 +469,91 @@ std::string finishRequest(Reading& r) {
     return "";
 }
 
+// The options a search chooses itself, and those that only a search takes.
+constexpr OptionId kChosenBySearch[] = {OptionId::Outside, OptionId::Inside,  OptionId::Area,     OptionId::Permeability,
+                                        OptionId::Core,    OptionId::Height,  OptionId::Gap,      OptionId::Sweep,
+                                        OptionId::Flux,    OptionId::Turns,   OptionId::LeastLoss, OptionId::Bsat,
+                                        OptionId::Awg,     OptionId::Wire,    OptionId::Build,    OptionId::CurrentDensity,
+                                        OptionId::CoreLossDensity, OptionId::Measured, OptionId::Wound};
+constexpr OptionId kSearchOnly[] = {OptionId::Maker,     OptionId::Family,            OptionId::MaxOutside,
+                                    OptionId::MaxHeight, OptionId::AllowGap,          OptionId::MaxCurrentDensity,
+                                    OptionId::Rank,      OptionId::Top,               OptionId::Verbose};
+
+// "option '--core': 'X' goes without --search, which chooses it".
+std::string chosenBySearch(const Reading& r, OptionId id) {
+    const OptionSpec& spec = optionSpec(id);
+    if (spec.value == ValueKind::None || spec.value == ValueKind::OptionalText) {
+        return "option '" + longName(id) + "' goes without --search, which chooses the gap";
+    }
+    return about(r, id, "goes without --search, which chooses it");
+}
+
+// A search's request; "" or the message.
+std::string finishSearch(Reading& r) {
+    using enum OptionId;
+    Request& request = r.request;
+    if (!request.gaps.empty()) {
+        const GapSource& first = request.gaps.front();
+        if (first.option == LeastLoss) return chosenBySearch(r, LeastLoss);
+        return about(first.option, first.text, "goes without --search, which chooses it");
+    }
+    for (OptionId id : kChosenBySearch) {
+        if (r.has(id)) return chosenBySearch(r, id);
+    }
+    std::string missing;
+    for (OptionId id : {Voltage, Current, Frequency}) {
+        if (r.has(id)) continue;
+        if (!missing.empty()) missing += ", ";
+        missing += longName(id);
+    }
+    if (!missing.empty()) return "the search needs " + missing;
+    request.design = designOf(r.at(Voltage).number.value, r.at(Current).number.value, r.at(Frequency).number.value, 0,
+                              0, 0, 0);
+    const Design& d = request.design;
+    if (!(d.V > 0)) return about(r, Voltage, "is not above 0");
+    if (!(d.I > 0)) return about(r, Current, "is not above 0");
+    if (!(d.freq > 0)) return about(r, Frequency, "is not above 0");
+    SearchRequest& search = request.search;
+    std::string problem;
+    for (OptionId id : {MaxOutside, MaxHeight, MaxCurrentDensity, MaxFill, Top}) {
+        problem = checkAbove(r, id, 0, false);
+        if (!problem.empty()) return problem;
+    }
+    search.maker = r.at(Maker).text;
+    search.material = r.at(Material).text;
+    if (r.has(Family)) {
+        for (MaterialFamily family : {MaterialFamily::Ferrite, MaterialFamily::AlloyPowder, MaterialFamily::IronPowder,
+                                      MaterialFamily::SiliconSteel}) {
+            if (familyName(family) == r.at(Family).text) search.family = family;
+        }
+    }
+    if (r.has(MaxOutside)) search.maxOutsideMm = r.at(MaxOutside).number.value * kMillimetresPerInch;
+    if (r.has(MaxHeight)) search.maxHeightMm = r.at(MaxHeight).number.value * kMillimetresPerInch;
+    search.allowGap = r.has(AllowGap);
+    if (r.has(MaxCurrentDensity)) search.maxCurrentDensity = r.at(MaxCurrentDensity).number.value;
+    if (r.has(Rank)) {
+        const std::string& rank = r.at(Rank).text;
+        search.rank = rank == "volume" ? SearchRank::Volume
+                      : rank == "rise" ? SearchRank::Rise
+                      : rank == "copper" ? SearchRank::Copper
+                                         : SearchRank::Loss;
+    }
+    if (r.has(Top)) {
+        const double top = r.at(Top).number.value;
+        if (top != std::floor(top) || top > 1000000) return about(r, Top, "is not a whole number up to 1000000");
+        search.top = static_cast<std::size_t>(top);
+    }
+    search.verbose = r.has(Verbose);
+    WindingRequest winding;
+    winding.wire.insulation = insulationOf(r);
+    if (r.has(MaxFill)) {
+        if (r.at(MaxFill).number.value > 100) return about(r, MaxFill, "is above 100");
+        winding.maxFillPercent = r.at(MaxFill).number.value;
+    }
+    request.winding = winding;
+    return readHeat(r);
+}
+
 }  // namespace
 
 ArgumentsRead readArguments(int argc, char* const argv[]) {
@@ -499,8 +599,31 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
         read.request.action = Request::Action::Version;
         return read;
     }
+    if (r.has(OptionId::Plot)) {
+        if (pictureFormat(r.at(OptionId::Plot).text) == PictureFormat::None) {
+            read.problem = about(r, OptionId::Plot, "is not a file name ending in .svg or .png");
+            return read;
+        }
+        r.request.plotFile = r.at(OptionId::Plot).text;
+    }
+    if (r.has(OptionId::Search)) {
+        read.problem = finishSearch(r);
+        read.request = std::move(r.request);
+        read.request.action = Request::Action::Search;
+        return read;
+    }
+    for (OptionId id : kSearchOnly) {
+        if (r.has(id)) {
+            read.problem = "option '" + longName(id) + "' goes with --search";
+            return read;
+        }
+    }
     for (OptionId id : {OptionId::ListCores, OptionId::ListMaterials}) {
         if (!r.has(id)) continue;
+        if (r.has(OptionId::Plot)) {
+            read.problem = "option '--plot' goes with rows or a search, not with " + longName(id);
+            return read;
+        }
         read.request.action = id == OptionId::ListCores ? Request::Action::ListCores : Request::Action::ListMaterials;
         read.request.listText = r.at(id).text;
         read.request.format = r.request.format;

@@ -48,7 +48,7 @@ TEST(ReadArguments, EveryMistakeIsNamedInOneShape) {
         {{"-V", "120", "-xy"}, "unknown option '-x'"},  // the letter itself, not a neighbour
         {{"-gx", "-Vq"}, "option '--gap': 'x' is not a number with a unit (in, mm, cm)"},
         {{"--help=yes"}, "option '--help' takes no value"},
-        {{"--f=1"}, "option '--f' is ambiguous: --frequency, --flux, --format"},
+        {{"--f=1"}, "option '--f' is ambiguous: --frequency, --flux, --format, --family"},
         {{"--gap"}, "option '--gap' needs a value"},
         {{"-g"}, "option '--gap' needs a value"},
         {{"4"}, "unexpected operand '4'"},

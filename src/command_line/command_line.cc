@@ -1,5 +1,6 @@
 #include "command_line/command_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -11,7 +12,10 @@
 #include "command_line/gaps.h"
 #include "command_line/json_writer.h"
 #include "command_line/option_value.h"
+#include "command_line/plot_writer.h"
 #include "command_line/rows.h"
+#include "command_line/search.h"
+#include "command_line/search_writer.h"
 #include "command_line/table_writer.h"
 #include "command_line/trim_result.h"
 #include "numbers/shortest_text.h"
@@ -101,6 +105,13 @@ EarlyRows earlyRows(const Request& request, const GapPlan& plan) {
     return early;
 }
 
+// Tells what went wrong in drawing the picture, if anything; whether it was drawn.
+bool drawPicture(Console& console, const Request& request, const std::string& problem) {
+    if (problem.empty()) return true;
+    writeMessage(console, "cannot draw \"%s\": %s", request.plotFile.c_str(), problem.c_str());
+    return false;
+}
+
 int runRows(Console& console, const Request& request) {
     const GapPlan plan = planGaps(request);
     if (!plan.problem.empty()) return refuse(console, plan.problem, plan.status);
@@ -134,22 +145,74 @@ int runRows(Console& console, const Request& request) {
 
     Writers writers{request.format, {}, {}, {}};
     beginRows(console, writers, request);
+    std::optional<GapPicture> picture;
+    if (!request.plotFile.empty()) picture = beginRowsPicture(request);
     for (std::size_t s = 0; s < request.gaps.size() && !outputFailed(console); ++s) {
         const std::uint64_t count = gapCount(request, s);
         for (std::uint64_t k = 0; k < count && !outputFailed(console); ++k) {
-            if (k == 0 || k + 1 == count) {
-                writeRow(console, writers, request, k == 0 ? *early.first[s] : *early.last[s]);
-                continue;
+            const Row row = k == 0 ? *early.first[s]
+                            : k + 1 == count ? *early.last[s]
+                                             : evaluateRow(request, gapPoint(request, plan, s, k));
+            if (k != 0 && k + 1 != count) {
+                const std::string what = notFiniteIn(request, row);
+                if (!what.empty()) return refuse(console, notFiniteMessage(request, row, what), 2);
             }
-            const Row row = evaluateRow(request, gapPoint(request, plan, s, k));
-            const std::string what = notFiniteIn(request, row);
-            if (!what.empty()) return refuse(console, notFiniteMessage(request, row, what), 2);
             writeRow(console, writers, request, row);
+            if (picture) addRowToPicture(*picture, row);
         }
     }
     const int spillError = endRows(console, writers, trim ? &*trim : nullptr);
     if (spillError != 0) writeMessage(console, "cannot keep the table's winding block: %s", std::strerror(spillError));
-    return finishConsole(console) && spillError == 0 ? 0 : 1;
+    const bool drawn = !picture || drawPicture(console, request, drawGapPicture(*picture, request.plotFile));
+    return finishConsole(console) && spillError == 0 && drawn ? 0 : 1;
+}
+
+// "212 cores skipped: no saturation on record", a line a reason.
+void tellSkipped(Console& console, const Request& request, const SearchOutcome& outcome) {
+    std::vector<std::pair<std::string, std::size_t>> reasons;
+    for (const SkippedCore& skipped : outcome.skipped) {
+        auto found = std::find_if(reasons.begin(), reasons.end(), [&](const auto& r) { return r.first == skipped.reason; });
+        if (found == reasons.end()) {
+            reasons.emplace_back(skipped.reason, 1);
+        } else {
+            ++found->second;
+        }
+    }
+    for (const auto& [reason, count] : reasons) {
+        writeMessage(console, "%zu %s skipped: %s", count, count == 1 ? "core" : "cores", reason.c_str());
+    }
+    if (!request.search.verbose) return;
+    for (const SkippedCore& skipped : outcome.skipped) {
+        writeMessage(console, "skipped %.*s (%.*s, %.*s): %s", static_cast<int>(skipped.core->partNumber.size()),
+                     skipped.core->partNumber.data(), static_cast<int>(skipped.core->maker.size()),
+                     skipped.core->maker.data(), static_cast<int>(skipped.core->material.size()),
+                     skipped.core->material.data(), skipped.reason.c_str());
+    }
+}
+
+int runSearch(Console& console, const Request& request) {
+    const SearchOutcome outcome = searchCatalogue(request);
+    tellSkipped(console, request, outcome);
+    if (outcome.working.empty()) {
+        std::string message = "no design works";
+        if (outcome.closest) {
+            const SearchDesign& c = *outcome.closest;
+            message += "; the nearest is " + std::string(c.request.core->partNumber) + " (" +
+                       std::string(c.request.core->material) + ") with AWG ";
+            appendShortest(message, c.request.winding->wire.size);
+            message += " at the gap ";
+            appendShortest(message, c.row.trial.G);
+            message += " in: " + outcome.closestMisses;
+        } else if (outcome.coresSearched == 0) {
+            message += ": no core of the catalogue was searched";
+        }
+        writeMessage(console, "%s", message.c_str());
+        finishConsole(console);
+        return 1;
+    }
+    writeSearch(console, request, outcome);
+    const bool drawn = request.plotFile.empty() || drawPicture(console, request, drawSearch(request, outcome));
+    return finishConsole(console) && drawn ? 0 : 1;
 }
 
 }  // namespace
@@ -163,6 +226,7 @@ int runCommandLine(Console& console, int argc, char** argv) {
         case Request::Action::ListCores: listCores(console, read.request.listText, read.request.format); break;
         case Request::Action::ListMaterials: listMaterials(console, read.request.listText, read.request.format); break;
         case Request::Action::Rows: return runRows(console, read.request);
+        case Request::Action::Search: return runSearch(console, read.request);
     }
     return finishConsole(console) ? 0 : 1;
 }

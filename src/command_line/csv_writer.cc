@@ -24,9 +24,11 @@ char* writeCsvText(char* at, std::string_view text) {
 
 }  // namespace
 
-CsvWriter beginCsv(Console& console, const Request& request) {
+CsvWriter beginCsv(Console& console, const Request& request) { return beginCsvColumns(console, rowColumns(request)); }
+
+CsvWriter beginCsvColumns(Console& console, std::vector<Column> columns) {
     CsvWriter writer;
-    writer.columns = rowColumns(request);
+    writer.columns = std::move(columns);
     writer.cache.resize(writer.columns.size());
     // Room for every field at its longest, so a row is built without growing.
     writer.line.resize(writer.columns.size() * (2 * kMostText + 3) + 2);

@@ -23,6 +23,8 @@ struct CsvWriter {
 };
 
 CsvWriter beginCsv(Console& console, const Request& request);
+// The same with columns of the caller's choosing.
+CsvWriter beginCsvColumns(Console& console, std::vector<Column> columns);
 void writeCsvRow(Console& console, CsvWriter& writer, const Request& request, const Row& row);
 void endCsv(Console& console, const TrimResult* trim);
 

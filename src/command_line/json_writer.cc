@@ -7,8 +7,15 @@
 namespace ballast {
 
 JsonWriter beginJson(Console& console, const Request& request) {
+    std::string head = "{\"inputs\":";
+    appendJsonInputs(head, request);
+    head += ",\"trials\":[";
+    return beginJsonDocument(console, rowColumns(request), head);
+}
+
+JsonWriter beginJsonDocument(Console& console, std::vector<Column> columns, const std::string& head) {
     JsonWriter writer;
-    writer.columns = rowColumns(request);
+    writer.columns = std::move(columns);
     writer.cache.resize(writer.columns.size());
     writer.texts.resize(writer.columns.size());
     std::size_t longest = 2;
@@ -21,9 +28,6 @@ JsonWriter beginJson(Console& console, const Request& request) {
     }
     // Room for every field at its longest, so a row is built without growing.
     writer.line.resize(longest + 1);
-    std::string head = "{\"inputs\":";
-    appendJsonInputs(head, request);
-    head += ",\"trials\":[";
     writeText(console, head);
     return writer;
 }

@@ -35,6 +35,9 @@ struct JsonWriter {
 };
 
 JsonWriter beginJson(Console& console, const Request& request);
+// The same with columns of the caller's choosing, after `head`, which opens
+// the document and its array of rows.
+JsonWriter beginJsonDocument(Console& console, std::vector<Column> columns, const std::string& head);
 void writeJsonRow(Console& console, JsonWriter& writer, const Request& request, const Row& row);
 void endJson(Console& console, const TrimResult* trim);
 

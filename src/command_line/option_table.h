@@ -46,6 +46,17 @@ enum class OptionId {
     Measured,
     Wound,
     Format,
+    Plot,
+    Search,
+    Maker,
+    Family,
+    MaxOutside,
+    MaxHeight,
+    AllowGap,
+    MaxCurrentDensity,
+    Rank,
+    Top,
+    Verbose,
     ListCores,
     ListMaterials,
     Help,
@@ -62,7 +73,7 @@ enum class ValueKind {
 };
 
 // The help text's headings, in order.
-enum class OptionGroup { Design, Gaps, Questions, Trim, Output, Catalogue };
+enum class OptionGroup { Design, Gaps, Questions, Trim, Output, Search, Catalogue };
 
 struct OptionSpec {
     OptionId id;

@@ -56,8 +56,24 @@ struct TrimRequest {
     std::string measuredText;  // as typed, for messages
 };
 
+// Which results of a search come first.
+enum class SearchRank { Loss, Volume, Rise, Copper };
+
+// A search of the catalogue and what it keeps.
+struct SearchRequest {
+    std::string maker;                      // held in the maker's name; "" any
+    std::string material;                   // held in the material's name; "" any
+    std::optional<MaterialFamily> family;
+    std::optional<double> maxOutsideMm, maxHeightMm;
+    bool allowGap = false;                  // gap powder cores too
+    double maxCurrentDensity = 6;           // A/mm2
+    SearchRank rank = SearchRank::Loss;
+    std::size_t top = 10;
+    bool verbose = false;
+};
+
 struct Request {
-    enum class Action { Rows, Help, Version, ListCores, ListMaterials };
+    enum class Action { Rows, Help, Version, ListCores, ListMaterials, Search };
     Action action = Action::Rows;
     std::string listText;                     // what a listed entry must hold
     Design design;                            // the seven quantities and D
@@ -73,6 +89,8 @@ struct Request {
     HeatRequest heat;                         // and says whether it runs cool
     std::optional<TrimRequest> trim;
     OutputFormat format = OutputFormat::Table;
+    std::string plotFile;                     // "" for no picture
+    SearchRequest search;                     // with Action::Search
 };
 
 }  // namespace ballast

@@ -1,0 +1,74 @@
+#include "command_line/plot_writer.h"
+
+#include <cmath>
+
+#include "numbers/shortest_text.h"
+#include "pictures/search_picture.h"
+
+namespace ballast {
+
+std::string designTitle(const Request& request) {
+    const Design& d = request.design;
+    std::string title;
+    appendShortest(title, d.V);
+    title += " V, ";
+    appendShortest(title, d.I);
+    title += " A, ";
+    appendShortest(title, d.freq);
+    title += " Hz; ";
+    if (request.core != nullptr) {
+        title += request.core->partNumber;
+        title += " (";
+        title += request.core->material;
+        title += ")";
+    } else {
+        appendShortest(title, d.Dout);
+        title += " x ";
+        appendShortest(title, d.Din);
+        title += " in, ";
+        appendShortest(title, d.A);
+        title += " in2, ur ";
+        appendShortest(title, d.ur);
+    }
+    if (request.winding && request.winding->wire.kind == WireKind::Awg) {
+        title += "; AWG ";
+        appendShortest(title, request.winding->wire.size);
+    }
+    return title;
+}
+
+GapPicture beginRowsPicture(const Request& request) {
+    return beginGapPicture(designTitle(request), request.Bsat ? *request.Bsat : std::nan(""));
+}
+
+void addRowToPicture(GapPicture& picture, const Row& row) {
+    const bool warmed = row.heated && row.heat.known && row.heat.state.settled;
+    addGapPoint(picture, {row.trial.G, row.trial.N, row.trial.B, warmed ? row.heat.state.T : std::nan("")});
+}
+
+std::string drawSearch(const Request& request, const SearchOutcome& outcome) {
+    std::string title;
+    appendShortest(title, request.design.V);
+    title += " V, ";
+    appendShortest(title, request.design.I);
+    title += " A, ";
+    appendShortest(title, request.design.freq);
+    title += " Hz: the " + std::to_string(outcome.working.size()) + " designs that work";
+    const std::size_t top = std::min(request.search.top, outcome.working.size());
+    std::string key = "the best " + std::to_string(top) + " by ";
+    switch (request.search.rank) {
+        case SearchRank::Loss: key += "loss"; break;
+        case SearchRank::Volume: key += "volume"; break;
+        case SearchRank::Rise: key += "rise"; break;
+        case SearchRank::Copper: key += "copper"; break;
+    }
+    SearchPicture picture = beginSearchPicture(title, key);
+    for (std::size_t i = 0; i < outcome.working.size(); ++i) {
+        const SearchDesign& d = outcome.working[i];
+        addSearchPoint(picture, {d.coreVolumeCm3, d.row.heat.state.totalLoss, std::string(d.request.core->partNumber),
+                                 i < top});
+    }
+    return drawSearchPicture(picture, request.plotFile);
+}
+
+}  // namespace ballast

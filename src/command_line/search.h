@@ -1,0 +1,57 @@
+// The search of the catalogue: for the line's voltage, current and frequency,
+// every stock toroid whose material's permeability, saturation flux density
+// and core loss are on record, wound with every whole AWG whose current
+// density is at most the limit, up to the thickest that fits; each at its
+// gap with the least loss (a powder core at its distributed gap, gap 0,
+// unless gapping is allowed). A design works when its winding fits, its core
+// does not saturate at the winding's temperature and it runs cool. The
+// designs that work come ranked, best first.
+//
+// Each design is a single design of its own: its part, gap and wire given as
+// --core, --gap and --awg (with the same --insulation, --max-fill, --ambient
+// and --max-rise) give the same row.
+//
+// What is not worked out: a gauge thicker than one whose winding does not fit
+// even with no gap (the fewest turns) cannot fit either; and the least-loss
+// gap drops the turns it can show cannot win (least_loss.h).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "command_line/request.h"
+#include "command_line/rows.h"
+
+namespace ballast {
+
+struct SearchDesign {
+    Request request;        // the single design: the core, its material, the wire
+    Row row;
+    double coreVolumeCm3;   // the catalogue core's Ve
+    double copperVolumeCm3; // the copper's, its length times its bare area
+};
+
+struct SkippedCore {
+    const CatalogueCore* core;
+    std::string reason;     // "no saturation on record", ...
+};
+
+struct SearchOutcome {
+    std::vector<SearchDesign> working;  // every design that works, best first
+    std::vector<SkippedCore> skipped;   // cores without the figures a verdict needs
+    std::size_t coresSearched = 0;
+    std::uint64_t candidates = 0;       // windings in reach: each core, gauge and whole turns up to the fill limit
+    std::uint64_t examined = 0;         // those worked out
+    std::optional<SearchDesign> closest;  // when none works: the one that came nearest
+    std::string closestMisses;            // and what it misses, "saturates (...)"
+};
+
+SearchOutcome searchCatalogue(const Request& request);
+
+// The key a design is ranked by: its total loss, its core's volume, its rise
+// or its copper's volume.
+double rankKey(const SearchDesign& design, SearchRank rank);
+
+}  // namespace ballast

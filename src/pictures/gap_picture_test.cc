@@ -1,0 +1,115 @@
+#include "pictures/gap_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "picture_checks.h"
+#include "program_run.h"
+
+namespace ballast {
+namespace {
+
+using testing::readFile;
+using testing::svgProblem;
+using testing::svgText;
+using testing::TempFolder;
+
+constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+const char* const kTitle = "120 V, 1.2 A, 60 Hz; 4 in / 2 in, 1 in2, ur 2000";
+
+// A sweep from 0.01 to 0.2 inch as a gapped core gives it: turns from 400
+// up to about 1300, the flux density from 17000 gauss down to about 5200,
+// the winding from 60 up to 95 degrees.
+GapPicture sweep(bool withTemperature) {
+    GapPicture picture = beginGapPicture(kTitle, 15000);
+    for (int k = 0; k <= 190; ++k) {
+        const double gap = 0.01 + 0.001 * k;
+        const double turns = 400 * std::sqrt((0.0098 + gap) / 0.0198);
+        const double celsius = withTemperature ? 60 + 35 * (turns - 400) / 902 : kUnknown;
+        addGapPoint(picture, {gap, turns, 17000 * 400 / turns, celsius});
+    }
+    return picture;
+}
+
+TEST(GapPicture, AnSvgCarriesTheTitleBothGapAxesInTheirUnitsAndTheTemperaturePanel) {
+    TempFolder folder;
+    const std::string file = folder.path + "/sweep.svg";
+    GapPicture picture = sweep(true);
+    ASSERT_EQ("", drawGapPicture(picture, file));
+    const std::string svg = readFile(file);
+    ASSERT_EQ("", svgProblem(svg));
+    const std::string shown = svgText(svg);
+    for (const char* text : {kTitle, "gap (in)", "gap (mm)", "turns", "peak flux density (G)", "peak flux density",
+                             "saturation 15000 G", "winding (°C)", "winding temperature"})
+        EXPECT_NE(std::string::npos, shown.find(text)) << text << " is not in:\n" << shown;
+    // The top axis is numbered in millimetres: 2.5 mm is a tic there, and is
+    // no tic of the inches (0.02 apart), the turns, the gauss or the degrees.
+    EXPECT_NE(std::string::npos, shown.find("\n2.5\n")) << shown;
+    EXPECT_NE(std::string::npos, shown.find("\n0.12\n")) << shown;
+}
+
+TEST(GapPicture, WithNoTemperatureKnownThereIsNoTemperaturePanel) {
+    TempFolder folder;
+    const std::string file = folder.path + "/sweep.svg";
+    GapPicture picture = sweep(false);
+    ASSERT_EQ("", drawGapPicture(picture, file));
+    const std::string svg = readFile(file);
+    ASSERT_EQ("", svgProblem(svg));
+    const std::string shown = svgText(svg);
+    EXPECT_EQ(std::string::npos, shown.find("winding")) << shown;
+    EXPECT_NE(std::string::npos, shown.find("gap (in)")) << shown;
+}
+
+TEST(GapPicture, APngHasThePngSignature) {
+    TempFolder folder;
+    const std::string file = folder.path + "/sweep.PNG";
+    GapPicture picture = sweep(true);
+    ASSERT_EQ("", drawGapPicture(picture, file));
+    EXPECT_TRUE(testing::hasPngSignature(readFile(file)));
+}
+
+TEST(GapPicture, QuotesBackslashesAndBackquotesInTheTitleAreShownAsTheyAre) {
+    TempFolder folder;
+    const std::string file = folder.path + "/quoted.svg";
+    // Inside a double-quoted gnuplot string, `...` would run a command.
+    const std::string title = "it's 4\" \\n \\\\ `echo RAN` @x & <b> ''\"";
+    GapPicture picture = beginGapPicture(title + "\nsecond line", std::numeric_limits<double>::quiet_NaN());
+    addGapPoint(picture, {0.01, 400, 17000, kUnknown});
+    addGapPoint(picture, {0.02, 500, 13000, kUnknown});
+    ASSERT_EQ("", drawGapPicture(picture, file));
+    const std::string svg = readFile(file);
+    ASSERT_EQ("", svgProblem(svg));
+    EXPECT_NE(std::string::npos, svgText(svg).find(title + " second line")) << svgText(svg);
+    EXPECT_EQ(std::string::npos, svgText(svg).find("saturation"));
+}
+
+TEST(GapPicture, GapsOutOfOrderUnknownValuesAndAMillionPointsStillDrawSmall) {
+    TempFolder folder;
+    const std::string file = folder.path + "/many.svg";
+    GapPicture picture = beginGapPicture(kTitle, 15000);
+    for (int k = 0; k < 1'000'000; ++k) {
+        // Two sweeps, the second over smaller gaps than the first.
+        const double gap = k < 500'000 ? 0.1 + 1e-7 * k : 0.01 + 1e-7 * (k - 500'000);
+        const double turns = k % 1000 == 7 ? kUnknown : 400 + 4000 * gap;
+        addGapPoint(picture, {gap, turns, 17000 - 50000 * gap, k % 3 == 0 ? kUnknown : 60 + 100 * gap});
+    }
+    EXPECT_FALSE(picture.ascending);
+    ASSERT_EQ("", drawGapPicture(picture, file));
+    const std::string svg = readFile(file);
+    ASSERT_EQ("", svgProblem(svg));
+    // Drawn through every point, three lines would take some 30 MB.
+    EXPECT_LT(svg.size(), 2'000'000u);
+}
+
+TEST(GapPicture, OnlyAnSvgOrAPngIsDrawn) {
+    TempFolder folder;
+    GapPicture picture = sweep(false);
+    EXPECT_EQ("cannot draw a picture into \"" + folder.path + "/sweep.pdf\": its name must end in .svg or .png",
+              drawGapPicture(picture, folder.path + "/sweep.pdf"));
+}
+
+}  // namespace
+}  // namespace ballast
