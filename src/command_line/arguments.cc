@@ -62,6 +62,8 @@ std::string about(const Reading& r, OptionId id, const std::string& reason) { re
 std::string unknownOption(std::string_view argument) {
     if (argument.substr(0, 2) != "--") return "unknown option " + inQuotes(argument.substr(0, 2));
     const std::string_view name = argument.substr(2, argument.find('=') - 2);
+    // "--=VALUE" names no option at all; every option would match it.
+    if (name.empty()) return "unknown option " + inQuotes(argument);
     std::string matches;
     int count = 0;
     for (const OptionSpec& spec : optionTable()) {

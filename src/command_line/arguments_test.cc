@@ -49,6 +49,7 @@ TEST(ReadArguments, EveryMistakeIsNamedInOneShape) {
         {{"-gx", "-Vq"}, "option '--gap': 'x' is not a number with a unit (in, mm, cm)"},
         {{"--help=yes"}, "option '--help' takes no value"},
         {{"--f=1"}, "option '--f' is ambiguous: --frequency, --flux, --format, --family"},
+        {{"--=0:0.2:0.05"}, "unknown option '--=0:0.2:0.05'"},  // names no option, so none is listed
         {{"--gap"}, "option '--gap' needs a value"},
         {{"-g"}, "option '--gap' needs a value"},
         {{"4"}, "unexpected operand '4'"},

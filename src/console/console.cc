@@ -143,13 +143,21 @@ bool outputFailed(const Console& console) { return console.outError != 0; }
 
 void writeMessage(Console& console, const char* format, ...) {
     flushOutput(console);
-    char text[512];
+    // The message is measured first, then written whole, however long.
     std::va_list arguments;
     va_start(arguments, format);
-    const int length = std::vsnprintf(text, sizeof text, format, arguments);
+    std::va_list again;
+    va_copy(again, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, arguments);
     va_end(arguments);
     std::string line = "ballast: ";
-    line.append(text, length < 0 ? 0 : std::min(static_cast<std::size_t>(length), sizeof text - 1));
+    const std::size_t prefix = line.size();
+    if (length > 0) {
+        line.resize(prefix + static_cast<std::size_t>(length) + 1);
+        std::vsnprintf(line.data() + prefix, static_cast<std::size_t>(length) + 1, format, again);
+        line.resize(prefix + static_cast<std::size_t>(length));
+    }
+    va_end(again);
     line += '\n';
     if (console.errFd < 0) {
         console.err += line;

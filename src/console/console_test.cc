@@ -109,5 +109,15 @@ TEST(Console, AnInterruptedReadIsReadAgain) {
     ::sigaction(SIGUSR1, &before, nullptr);
 }
 
+// A message is written whole however long it is, with its line end.
+TEST(Console, AMessageIsWrittenWholeWhateverItsLength) {
+    for (const std::size_t length : {0u, 1u, 511u, 512u, 4000u}) {
+        Console console = memoryConsole("");
+        const std::string text(length, 'x');
+        writeMessage(console, "%s|%s", text.c_str(), "end");
+        EXPECT_EQ("ballast: " + text + "|end\n", keptMessages(console)) << length;
+    }
+}
+
 }  // namespace
 }  // namespace ballast
