@@ -91,6 +91,15 @@ TEST(CatalogueListing, NothingMatchingIsAnEmptyListAndExitZero) {
     const Outcome json = run({"--list-materials=no such material", "--format=json"});
     EXPECT_EQ(0, json.status);
     EXPECT_EQ("{\"materials\":[]}\n", json.out);
+    const Outcome cores = run({"--list-cores=no such part", "--format=json"});
+    EXPECT_EQ(0, cores.status);
+    EXPECT_EQ(0u, nlohmann::json::parse(cores.out).at("cores").size());
+    // csv keeps its header line, so a reader still finds the columns.
+    const Outcome csv = run({"--list-materials=no such material", "--format=csv"});
+    EXPECT_EQ(0, csv.status);
+    EXPECT_EQ("material,maker,family,initial_permeability,bsat_25C_T,bsat_100C_T,loss_model,loss_f_min_hz,"
+              "loss_f_max_hz\r\n",
+              csv.out);
 }
 
 TEST(CatalogueListing, TheTablesColumnsStandApartWhateverTheName) {
