@@ -216,6 +216,15 @@ std::string awgRange(Insulation insulation) {
     return range;
 }
 
+// Whether the IEC 60317 table has a wire of nominal bare diameter
+// `millimetres`, in any grade.
+bool inIecTable(double millimetres) {
+    for (int grade : {1, 2, 3}) {
+        if (iecWire(millimetres, grade)) return true;
+    }
+    return false;
+}
+
 // The wire and the limit of the fill; "" or the message.
 std::string readWinding(Reading& r) {
     using enum OptionId;
@@ -258,6 +267,12 @@ std::string readWinding(Reading& r) {
         if (r.has(Build)) {
             wire = bareWire(typed.value, r.at(Build).number.value);
         } else {
+            // IEC 60317 has grades 1 to 3 only: its wires come in no quad build.
+            if (insulation == ballast::Insulation::Quad && inIecTable(millimetres)) {
+                return about(r, Insulation, "is not an IEC 60317 grade, and " + inQuotes(r.at(Wire).text) +
+                                                " is an IEC 60317 wire: use single, heavy or triple (grade 1, 2 "
+                                                "or 3), or give its enamel with --build");
+            }
             wire = iecWire(millimetres, insulation);
             if (!wire) wire = bareWireWithNearestEnamel(typed.value, insulation);
         }

@@ -108,9 +108,18 @@ TEST(ReadArguments, EveryMistakeIsNamedInOneShape) {
         {exampleWith({"-g0", "--insulation=single"}), "option '--insulation': 'single' goes with a wire, and none was asked for"},
         {exampleWith({"-g0", "--wire=1mm", "--build=0", "--insulation=single"}),
          "option '--insulation': 'single' goes without --build, which gives the enamel itself"},
+        {exampleWith({"-g0", "--wire=0.05cm", "--insulation=quad"}),
+         "option '--insulation': 'quad' is not an IEC 60317 grade, and '0.05cm' is an IEC 60317 wire: use single, "
+         "heavy or triple (grade 1, 2 or 3), or give its enamel with --build"},
         {exampleWith({"-g0", "--height=0"}), "option '--height': '0' is not above 0"},
         {{"-V", "1", "-I", "1", "-f", "1", "-g0", "--core=0077083A7", "--outside=4"}, 
          "option '--outside': '4' goes without --core, whose part number gives it"},
+        {{"-V", "1", "-I", "1", "-f", "1", "-g0", "--core=0077083A7", "--inside=1"},
+         "option '--inside': '1' goes without --core, whose part number gives it"},
+        {{"-V", "1", "-I", "1", "-f", "1", "-g0", "--core=0077083A7", "-A", "1"},
+         "option '--area': '1' goes without --core, whose part number gives it"},
+        {{"-V", "1", "-I", "1", "-f", "1", "-g0", "--core=0077083A7", "--height=1"},
+         "option '--height': '1' goes without --core, whose part number gives it"},
         {{"-V", "1", "-I", "1", "-f", "1", "-g0", "--core=0077083A7", "--material=N87"},
          "option '--material': 'N87' goes without --core, whose part number gives it"},
         {{"-V", "1", "-I", "1", "-f", "1", "-g0", "--core=B64290L0022X831"},
@@ -266,6 +275,12 @@ TEST(ReadArguments, TheWireAndItsLimits) {
         EXPECT_EQ(WireKind::Bare, other.request.winding->wire.kind);
         EXPECT_EQ(bareWireWithNearestEnamel(0.0285, Insulation::Heavy)->insulated,
                   other.request.winding->wire.insulated);
+        // IEC 60317 has no quad build; a diameter not in its table takes the nearest gauge's quad enamel.
+        const ArgumentsRead quad = readArgs(exampleWith({"-g0", "--wire=0.51mm", "--insulation=quad"}));
+        ASSERT_EQ("", quad.problem);
+        EXPECT_EQ(WireKind::Bare, quad.request.winding->wire.kind);
+        EXPECT_EQ(bareWireWithNearestEnamel(0.51 / 25.4, Insulation::Quad)->insulated,
+                  quad.request.winding->wire.insulated);
         // With --build the diameter is bare and the enamel as given, in the table or not.
         const ArgumentsRead given = readArgs(exampleWith({"-g0", "--wire=0.5mm", "--build=0"}));
         ASSERT_EQ("", given.problem);

@@ -83,14 +83,17 @@ void appendTableCell(std::string& out, const Cell& cell, bool text, int width, i
     out += figure;
 }
 
-// A name as a listing compares it: ASCII case folded, u for the mu sign and
-// f for the florin sign.
-std::string folded(std::string_view name) {
+// The mu sign in a listed name once folded: a byte no typed text holds.
+constexpr char kMuSign = '\x01';
+
+// A name or a typed text as a listing compares them: ASCII case folded, the
+// florin sign as f, and the mu sign as `mu` (kMuSign in a name, u in a text).
+std::string folded(std::string_view name, char mu) {
     std::string key;
     for (std::size_t i = 0; i < name.size(); ++i) {
         char c = name[i];
         if (c == '\xC2' && i + 1 < name.size() && name[i + 1] == '\xB5') {
-            c = 'u';
+            c = mu;
             ++i;
         } else if (c == '\xC6' && i + 1 < name.size() && name[i + 1] == '\x92') {
             c = 'f';
@@ -101,6 +104,20 @@ std::string folded(std::string_view name) {
         key += c;
     }
     return key;
+}
+
+// Whether the folded `name` begins with the folded `text`, where a u or mu of
+// the text also stands for the mu sign, the m before it in the name or not:
+// "u 6" and "mu 6" both begin "m\x01 60" ("M\u00b5 60").
+bool beginsWith(std::string_view name, std::string_view text) {
+    if (text.empty()) return true;
+    const bool u = text[0] == 'u';
+    if (u || (text[0] == 'm' && text.size() > 1 && text[1] == 'u')) {
+        const std::string_view rest = text.substr(u ? 1 : 2);
+        if (!name.empty() && name[0] == kMuSign && beginsWith(name.substr(1), rest)) return true;
+        if (name.size() > 1 && name[0] == 'm' && name[1] == kMuSign && beginsWith(name.substr(2), rest)) return true;
+    }
+    return !name.empty() && name[0] == text[0] && beginsWith(name.substr(1), text.substr(1));
 }
 
 void appendCsvCell(std::string& out, const Cell& cell) {
@@ -214,7 +231,12 @@ bool materialMatches(const CoreMaterial& material, std::string_view text) {
 }  // namespace
 
 bool holdsText(std::string_view field, std::string_view text) {
-    return folded(field).find(folded(text)) != std::string::npos;
+    const std::string name = folded(field, kMuSign);
+    const std::string typed = folded(text, 'u');
+    for (std::size_t at = 0; at <= name.size(); ++at) {
+        if (beginsWith(std::string_view(name).substr(at), typed)) return true;
+    }
+    return false;
 }
 
 void listCores(Console& console, std::string_view text, OutputFormat format) {

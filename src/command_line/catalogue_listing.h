@@ -4,8 +4,8 @@
 // saturation flux density at 25 and 100 degrees C in tesla, the loss model
 // and the frequencies its fit was made for), as a table, csv or json. An
 // entry is listed when its part number, maker or material (for a material:
-// its name, maker or family) holds the text asked for, with case ignored and
-// u or mu for the mu sign; a figure not on record is an empty field, a json
+// its name, maker or family) holds the text asked for, with case ignored, u
+// or mu for the mu sign and f for the florin sign; a figure not on record is an empty field, a json
 // null, a "-" in the table. Nothing matching is an empty list, not an error.
 #pragma once
 
@@ -19,7 +19,8 @@ namespace ballast {
 void listCores(Console& console, std::string_view text, OutputFormat format);
 void listMaterials(Console& console, std::string_view text, OutputFormat format);
 
-// Whether `field` holds `text`, with case ignored and u or mu for the mu sign.
+// Whether `field` holds `text`, with case ignored, u or mu for the mu sign and
+// f for the florin sign.
 bool holdsText(std::string_view field, std::string_view text);
 
 }  // namespace ballast

@@ -57,9 +57,27 @@ TEST(CatalogueListing, AMaterialWithWhatIsNotOnRecordLeftEmpty) {
 TEST(CatalogueListing, TextMatchesPartMakerOrMaterialAnyCaseAndMuAsU) {
     const Outcome mu = run({"--list-materials=kool mu hf", "--format=csv"});
     EXPECT_EQ(4u, csvLines(mu.out).size());  // the header and Kool Mu Hf 26, 40 and 60
-    EXPECT_TRUE(holdsText("Kool M\xc2\xb5 60", "mu 6"));
-    EXPECT_TRUE(holdsText("Kool M\xc2\xb5 H\xc6\x92 60", "hf 60"));
-    EXPECT_FALSE(holdsText("Ferroxcube", "mu"));
+    const struct {
+        const char* field;
+        const char* text;
+        bool holds;
+    } cases[] = {
+        {"Kool M\xc2\xb5 60", "mu 6", true},
+        {"Kool M\xc2\xb5 60", "kool u 60", true},  // u alone, as --material takes it
+        {"Kool M\xc2\xb5 60", "KOOL M\xc2\xb5", true},
+        {"Kool M\xc2\xb5 60", "kool m", true},
+        {"Kool M\xc2\xb5 60", "kool \xc2\xb5", true},
+        {"Kool M\xc2\xb5 H\xc6\x92 60", "hf 60", true},
+        {"Kool M\xc2\xb5 H\xc6\x92 60", "u hf", true},
+        {"Kool M\xc2\xb5 Ultra 26", "u ultra", true},
+        {"XFlux 26", "flux", true},
+        {"Kool M\xc2\xb5 60", "kool mm", false},
+        {"Kool M\xc2\xb5 60", "kool uu", false},
+        {"Ferroxcube", "mu", false},
+        {"Kool M\xc2\xb5 60", "mu 61", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.holds, holdsText(c.field, c.text)) << c.field << " / " << c.text;
+    EXPECT_EQ(2u, csvLines(run({"--list-materials=kool u 60", "--format=csv"}).out).size());
     const Outcome tdk = run({"--list-cores=tdk", "--format=csv"});
     for (std::size_t i = 1; i < csvLines(tdk.out).size(); ++i) EXPECT_EQ("TDK", split(csvLines(tdk.out)[i], ',')[1]);
     EXPECT_EQ(142u, csvLines(tdk.out).size());  // 141 TDK parts
@@ -73,6 +91,15 @@ TEST(CatalogueListing, NothingMatchingIsAnEmptyListAndExitZero) {
     const Outcome json = run({"--list-materials=no such material", "--format=json"});
     EXPECT_EQ(0, json.status);
     EXPECT_EQ("{\"materials\":[]}\n", json.out);
+    const Outcome cores = run({"--list-cores=no such part", "--format=json"});
+    EXPECT_EQ(0, cores.status);
+    EXPECT_EQ(0u, nlohmann::json::parse(cores.out).at("cores").size());
+    // csv keeps its header line, so a reader still finds the columns.
+    const Outcome csv = run({"--list-materials=no such material", "--format=csv"});
+    EXPECT_EQ(0, csv.status);
+    EXPECT_EQ("material,maker,family,initial_permeability,bsat_25C_T,bsat_100C_T,loss_model,loss_f_min_hz,"
+              "loss_f_max_hz\r\n",
+              csv.out);
 }
 
 TEST(CatalogueListing, TheTablesColumnsStandApartWhateverTheName) {

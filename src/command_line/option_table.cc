@@ -39,7 +39,7 @@ constexpr OptionSpec kOptions[] = {
     {Build, "build", 0, K::Number, U::Length, "LENGTH", G::Questions,
      "...whose enamel adds this to it (default: the\nnearest gauge's; with --build, --wire is bare)"},
     {Insulation, "insulation", 0, K::Word, U::None, "BUILD", G::Questions,
-     "the enamel: single, heavy (the default), triple\nor quad build"},
+     "the enamel: single, heavy (the default), triple\nor quad build (IEC 60317 wire: no quad)"},
     {CurrentDensity, "current-density", 0, K::Number, U::CurrentDensity, "A_MM2", G::Questions,
      "wind with the thinnest AWG that carries the\ncurrent at this many A/mm2 (default 3)"},
     {MaxFill, "max-fill", 0, K::Number, U::None, "PERCENT", G::Questions,

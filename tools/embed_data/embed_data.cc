@@ -222,6 +222,30 @@ struct RowReader {
         return number(column, sign);
     }
 
+    // The figures of `columns` that the row gives, each at most the next:
+    // a minimum above its nominal or a nominal above its maximum is a row at
+    // odds with itself. Empty cells are not compared.
+    void inOrder(const std::vector<std::string_view>& columns) const {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            for (std::size_t j = i + 1; j < columns.size(); ++j) {
+                if (number(columns[i], Sign::Any) > number(columns[j], Sign::Any)) {
+                    fail(std::string(columns[i]) + " " + text(columns[i]) + " is above " + std::string(columns[j]) +
+                         " " + text(columns[j]));
+                }
+            }
+        }
+    }
+
+    // Each figure of `columns` that the row gives is above `least`'s.
+    void above(const std::vector<std::string_view>& columns, std::string_view least) const {
+        for (std::string_view column : columns) {
+            if (number(column, Sign::Any) <= number(least, Sign::Any)) {
+                fail(std::string(column) + " " + text(column) + " is not above " + std::string(least) + " " +
+                     text(least));
+            }
+        }
+    }
+
     // The index of the cell's text in `values`.
     std::size_t oneOf(std::string_view column, const std::vector<std::string_view>& values) const {
         const std::string& cell = text(column);
@@ -366,6 +390,7 @@ std::string coreSource(const Table& cores, const Table& materials) {
             << numbers(reader, {"loss_k", "loss_alpha", "loss_beta", "loss_a", "loss_b", "loss_c", "loss_d"}, Sign::Any)
             << numbers(reader, {"loss_f_min_hz", "loss_f_max_hz"}, Sign::NotNegative) << ",\n     "
             << literal(reader.text("source")) << "},\n";
+        reader.inOrder({"loss_f_min_hz", "loss_f_max_hz"});
     }
     if (!materials.rows.empty()) out << "};\n\n";
 
@@ -395,6 +420,9 @@ std::string coreSource(const Table& cores, const Table& materials) {
             reader.fail("inside_mm " + reader.text("inside_mm") + " is not below outside_mm " +
                         reader.text("outside_mm"));
         }
+        reader.inOrder({"outside_min_mm", "outside_mm", "outside_max_mm"});
+        reader.inOrder({"inside_min_mm", "inside_mm", "inside_max_mm"});
+        reader.inOrder({"height_min_mm", "height_mm", "height_max_mm"});
         out << "    {" << literal(reader.text("maker")) << ", " << literal(partNumber) << ", " << literal(material)
             << ", " << literal(reader.text("shape")) << ", " << literal(reader.text("coating"))
             << numbers(reader, {"outside_mm", "inside_mm", "height_mm"}, Sign::Positive) << ", &kCoreMaterials["
@@ -432,6 +460,9 @@ std::string wireSource(const Table& wires) {
                                 "outer_max_mm"},
                        Sign::Positive)
             << ", " << literal(reader.text("source")) << "},\n";
+        reader.inOrder({"bare_min_mm", "bare_nominal_mm", "bare_max_mm"});
+        reader.inOrder({"outer_min_mm", "outer_nominal_mm", "outer_max_mm"});
+        reader.above({"outer_min_mm", "outer_nominal_mm", "outer_max_mm"}, "bare_nominal_mm");
     }
     if (!wires.rows.empty()) out << "};\n\n";
     out << "}  // namespace\n\n"
