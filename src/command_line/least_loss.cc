@@ -68,7 +68,11 @@ LeastLossGap leastLossGap(const Request& request) {
 
     // The whole turns from the least above those of no gap, while they fit:
     // the fill and the layers only grow with the turns, so the last that fits
-    // is found by halving, below the most the fill limit allows.
+    // is found by halving, below the first past the most the fill limit
+    // allows. That most is worked out here in another order than the
+    // winding's own fill, and may come out one below the last that fits (a
+    // fill of exactly the limit): the turns past it are tried until one does
+    // not fit.
     Turns turns{request, {}, 0};
     const double least = std::floor(atNoGap.trial.N) + 1;
     const Wire& wire = request.winding->wire;
@@ -76,9 +80,13 @@ LeastLossGap leastLossGap(const Request& request) {
         std::floor(request.winding->maxFillPercent / 100 * d.Din * d.Din / (wire.insulated * wire.insulated));
     double low = least;
     double high = least - 1;  // the last that fits; none yet
-    if (least <= mostByFill && fits(turns.at(least))) {
+    if (fits(turns.at(least))) {
         high = least;
-        double beyond = mostByFill + 1;  // does not fit
+        double beyond = std::max(least, mostByFill) + 1;  // does not fit, once checked
+        while (fits(turns.at(beyond))) {
+            high = beyond;
+            beyond += 1;
+        }
         while (beyond - high > 1) {
             const double middle = std::floor(high + (beyond - high) / 2);
             if (fits(turns.at(middle))) {
@@ -124,7 +132,7 @@ LeastLossGap leastLossGap(const Request& request) {
                 saturating = true;
                 continue;
             }
-            // The best the range could do; the bisection's tolerance allowed for.
+            // The best the range could do.
             const double copper20 = first.winding.copperLoss;
             const SteadyState bound =
                 steadyState(request.heat.ambientC, last.coreLossW, copper20, last.heat.surface.At);
@@ -132,7 +140,13 @@ LeastLossGap leastLossGap(const Request& request) {
                 runningAway = true;
                 continue;
             }
-            const double slack = 2 * copper20 * kCopperTemperatureCoefficient * kSteadyStateTolerance;
+            // Each steady state is found to within half the bisection's last
+            // bracket, so its loss to within the copper's change over that:
+            // the bound's may stand that much above its exact value, and a
+            // design's of the range that much below its own, with copper up
+            // to that at the range's most turns. Both allowed for, twice over.
+            const double slack = (copper20 + last.winding.copperLoss) * kCopperTemperatureCoefficient
+                                 * kSteadyStateTolerance;
             if (bound.totalLoss - slack > bestLoss) continue;
             const double middle = std::floor(a + (b - a) / 2);
             consider(middle);
