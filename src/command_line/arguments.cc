@@ -376,8 +376,15 @@ std::string readHeat(Reading& r) {
         if (!(given.value >= 0)) return about(r, CoreLossDensity, "is below 0");
         double wattsPerCubicMetre = given.value * kWattsPerCubicMetrePerMilliwattPerCubicCentimetre;
         if (given.unit->operation == UnitOperation::PerKilogram) {
-            if (material == nullptr || !std::isfinite(material->densityKgPerM3)) {
-                return about(r, CoreLossDensity, "is per kilogram, and the material's density is not on record");
+            if (material == nullptr) {
+                return about(r, CoreLossDensity,
+                             "is per kilogram, and no material is named (--material or --core) whose density would "
+                             "turn it into a loss per volume");
+            }
+            if (!std::isfinite(material->densityKgPerM3)) {
+                return about(r, CoreLossDensity,
+                             "is per kilogram, and the density of the material " + std::string(material->name) +
+                                 " is not on record: give the loss in mW/cm3 or W/m3");
             }
             wattsPerCubicMetre = given.value * material->densityKgPerM3;
         }
