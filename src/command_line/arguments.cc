@@ -338,10 +338,7 @@ void chooseBsat(Reading& r) {
 }
 
 // Whether a fit gives a loss at any flux and frequency.
-bool coreLossOnRecord(const CoreLossFit& fit) {
-    if (fit.model == LossFitModel::None) return false;
-    return fit.model != LossFitModel::Grade || (std::isfinite(fit.alpha) && std::isfinite(fit.beta));
-}
+bool coreLossOnRecord(const CoreLossFit& fit) { return fit.model != LossFitModel::None && !gradeFigureOnly(fit); }
 
 // The temperatures and the core's loss; "" or the message.
 std::string readHeat(Reading& r) {
@@ -389,6 +386,11 @@ std::string readHeat(Reading& r) {
             wattsPerCubicMetre = given.value * material->densityKgPerM3;
         }
         heat.givenLossDensity = wattsPerCubicMetre;
+    } else if (gradeFigureOnly(heat.fit)) {
+        request.notes.push_back("the core's loss is known only at 1.5 T and 50 Hz: the material " +
+                                std::string(material->name) +
+                                " has its grade's figure there and no exponents on record to carry it to another flux "
+                                "or frequency; give --core-loss-density for the winding's temperature and the verdict");
     } else if (!coreLossOnRecord(heat.fit)) {
         request.notes.push_back(
             material == nullptr
