@@ -4,10 +4,13 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "command_line/arguments.h"
+#include "command_line_run.h"
+#include "numbers/shortest_text.h"
 #include "solvers/gap_solvers.h"
 
 namespace ballast {
@@ -133,6 +136,33 @@ TEST(LeastLoss, TheMostTurnsThatFitAreCandidates) {
     EXPECT_TRUE(best.winding.fits);
     point.G = gapForTurns(request.design, 41).G;
     EXPECT_FALSE(evaluateRow(request, point).winding.fits);
+}
+
+// The option's row is the gap found, marked as solved for the least loss, in
+// every format.
+TEST(LeastLoss, TheRowIsTheGapFoundMarkedAsSolved) {
+    const LeastLossGap found = leastLossGap(requestOf(kInteriorMix26));
+    ASSERT_TRUE(found.found);
+    std::string gapText;
+    appendShortest(gapText, found.G);
+    std::vector<std::string> args = kInteriorMix26;
+    args.push_back("--format=csv");
+    const testing::Outcome csv = testing::run(args);
+    ASSERT_EQ(0, csv.status) << csv.err;
+    const std::vector<std::string> lines = testing::csvLines(csv.out);
+    ASSERT_EQ(2u, lines.size());
+    const std::vector<std::string> keys = testing::split(lines[0], ',');
+    const std::vector<std::string> fields = testing::split(lines[1], ',');
+    ASSERT_EQ(keys.size(), fields.size());
+    std::map<std::string, std::string> row;
+    for (std::size_t i = 0; i < keys.size(); ++i) row[keys[i]] = fields[i];
+    EXPECT_EQ(gapText, row["gap_in"]);
+    EXPECT_EQ("least loss", row["solved_for"]);
+    args.back() = "--format=json";
+    EXPECT_NE(std::string::npos, testing::run(args).out.find("\"solved_for\":\"least loss\""));
+    args.pop_back();
+    const testing::Outcome table = testing::run(args);
+    EXPECT_NE(std::string::npos, table.out.find("  least loss\n"));
 }
 
 // The bound drops most of the range: far fewer designs are worked out than
