@@ -11,6 +11,7 @@
 #include "thermal/copper_temperature.h"
 #include "thermal/hot_saturation.h"
 #include "thermal/steady_state.h"
+#include "winding/winding.h"
 
 namespace ballast {
 namespace {
@@ -72,12 +73,14 @@ LeastLossGap leastLossGap(const Request& request) {
     // allows. That most is worked out here in another order than the
     // winding's own fill, and may come out one below the last that fits (a
     // fill of exactly the limit): the turns past it are tried until one does
-    // not fit.
+    // not fit. No winding has more turns than a double counts, whatever the
+    // fill allows (a wire so thin that it allows infinitely many).
     Turns turns{request, {}, 0};
     const double least = std::floor(atNoGap.trial.N) + 1;
     const Wire& wire = request.winding->wire;
-    const double mostByFill =
+    double mostByFill =
         std::floor(request.winding->maxFillPercent / 100 * d.Din * d.Din / (wire.insulated * wire.insulated));
+    if (!(mostByFill < kMostTurns)) mostByFill = kMostTurns;
     double low = least;
     double high = least - 1;  // the last that fits; none yet
     if (fits(turns.at(least))) {
@@ -85,6 +88,7 @@ LeastLossGap leastLossGap(const Request& request) {
         double beyond = std::max(least, mostByFill) + 1;  // does not fit, once checked
         while (fits(turns.at(beyond))) {
             high = beyond;
+            if (!(beyond + 1 > beyond)) break;  // past the whole numbers a double counts: none further
             beyond += 1;
         }
         while (beyond - high > 1) {
@@ -99,9 +103,10 @@ LeastLossGap leastLossGap(const Request& request) {
 
     bool saturating = false;   // a design that fits was found saturating
     bool runningAway = false;  // or running away
+    bool noLoss = false;       // or with a loss that is no finite number (a wire too thin for one)
     auto noteWhyNot = [&](const Row& row) {
         if (candidateLoss(row) < kInfinity || !row.winding.fits) return;
-        (row.heat.state.settled ? saturating : runningAway) = true;
+        (row.heat.state.settled ? saturating : row.heat.state.runaway ? runningAway : noLoss) = true;
     };
     noteWhyNot(atNoGap);
     auto consider = [&](double n) {
@@ -136,8 +141,8 @@ LeastLossGap leastLossGap(const Request& request) {
             const double copper20 = first.winding.copperLoss;
             const SteadyState bound =
                 steadyState(request.heat.ambientC, last.coreLossW, copper20, last.heat.surface.At);
-            if (!bound.settled) {  // every design of the range runs away
-                runningAway = true;
+            if (!bound.settled) {  // every design of the range runs away, or has no finite loss
+                (bound.runaway ? runningAway : noLoss) = true;
                 continue;
             }
             // Each steady state is found to within half the bisection's last
@@ -158,6 +163,9 @@ LeastLossGap leastLossGap(const Request& request) {
     if (bestLoss == kInfinity) {
         if (high < low && !fits(atNoGap)) {
             result.problem = "no gap has a winding that fits";
+        } else if (noLoss && !saturating && !runningAway) {
+            result.problem = "no gap whose winding fits has a loss that is a finite number (the design's quantities "
+                             "are out of range)";
         } else if (!runningAway) {
             result.problem = "every gap whose winding fits saturates the core";
         } else if (!saturating) {
