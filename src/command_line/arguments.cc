@@ -355,10 +355,7 @@ void chooseBsat(Reading& r) {
 }
 
 // Whether a fit gives a loss at any flux and frequency.
-bool coreLossOnRecord(const CoreLossFit& fit) {
-    if (fit.model == LossFitModel::None) return false;
-    return fit.model != LossFitModel::Grade || (std::isfinite(fit.alpha) && std::isfinite(fit.beta));
-}
+bool coreLossOnRecord(const CoreLossFit& fit) { return fit.model != LossFitModel::None && !gradeFigureOnly(fit); }
 
 // The temperatures and the core's loss; "" or the message.
 std::string readHeat(Reading& r) {
@@ -393,12 +390,24 @@ std::string readHeat(Reading& r) {
         if (!(given.value >= 0)) return about(r, CoreLossDensity, "is below 0");
         double wattsPerCubicMetre = given.value * kWattsPerCubicMetrePerMilliwattPerCubicCentimetre;
         if (given.unit->operation == UnitOperation::PerKilogram) {
-            if (material == nullptr || !std::isfinite(material->densityKgPerM3)) {
-                return about(r, CoreLossDensity, "is per kilogram, and the material's density is not on record");
+            if (material == nullptr) {
+                return about(r, CoreLossDensity,
+                             "is per kilogram, and no material is named (--material or --core) whose density would "
+                             "turn it into a loss per volume");
+            }
+            if (!std::isfinite(material->densityKgPerM3)) {
+                return about(r, CoreLossDensity,
+                             "is per kilogram, and the density of the material " + std::string(material->name) +
+                                 " is not on record: give the loss in mW/cm3 or W/m3");
             }
             wattsPerCubicMetre = given.value * material->densityKgPerM3;
         }
         heat.givenLossDensity = wattsPerCubicMetre;
+    } else if (gradeFigureOnly(heat.fit)) {
+        request.notes.push_back("the core's loss is known only at 1.5 T and 50 Hz: the material " +
+                                std::string(material->name) +
+                                " has its grade's figure there and no exponents on record to carry it to another flux "
+                                "or frequency; give --core-loss-density for the winding's temperature and the verdict");
     } else if (!coreLossOnRecord(heat.fit)) {
         request.notes.push_back(
             material == nullptr

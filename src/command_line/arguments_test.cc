@@ -150,9 +150,11 @@ TEST(ReadArguments, EveryMistakeIsNamedInOneShape) {
         {exampleWith({"-g0", "--awg=21", "--max-rise=0"}), "option '--max-rise': '0' is not above 0"},
         {exampleWith({"-g0", "--awg=21", "--core-loss-density=-1"}), "option '--core-loss-density': '-1' is below 0"},
         {exampleWith({"-g0", "--awg=21", "--core-loss-density=2W/kg"}),
-         "option '--core-loss-density': '2W/kg' is per kilogram, and the material's density is not on record"},
+         "option '--core-loss-density': '2W/kg' is per kilogram, and no material is named (--material or --core) "
+         "whose density would turn it into a loss per volume"},
         {exampleWith({"-g0", "--awg=21", "--core-loss-density=2W/kg", "--material=N30"}),
-         "option '--core-loss-density': '2W/kg' is per kilogram, and the material's density is not on record"},
+         "option '--core-loss-density': '2W/kg' is per kilogram, and the density of the material N30 is not on "
+         "record: give the loss in mW/cm3 or W/m3"},
         {exampleWith({"--least-loss", "--awg=21"}),
          "option '--least-loss' needs the core's loss: name a material with a loss model on record (--material or "
          "--core) or give --core-loss-density"},

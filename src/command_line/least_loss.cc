@@ -11,6 +11,7 @@
 #include "thermal/copper_temperature.h"
 #include "thermal/hot_saturation.h"
 #include "thermal/steady_state.h"
+#include "winding/winding.h"
 
 namespace ballast {
 namespace {
@@ -68,17 +69,28 @@ LeastLossGap leastLossGap(const Request& request) {
 
     // The whole turns from the least above those of no gap, while they fit:
     // the fill and the layers only grow with the turns, so the last that fits
-    // is found by halving, below the most the fill limit allows.
+    // is found by halving, below the first past the most the fill limit
+    // allows. That most is worked out here in another order than the
+    // winding's own fill, and may come out one below the last that fits (a
+    // fill of exactly the limit): the turns past it are tried until one does
+    // not fit. No winding has more turns than a double counts, whatever the
+    // fill allows (a wire so thin that it allows infinitely many).
     Turns turns{request, {}, 0};
     const double least = std::floor(atNoGap.trial.N) + 1;
     const Wire& wire = request.winding->wire;
-    const double mostByFill =
+    double mostByFill =
         std::floor(request.winding->maxFillPercent / 100 * d.Din * d.Din / (wire.insulated * wire.insulated));
+    if (!(mostByFill < kMostTurns)) mostByFill = kMostTurns;
     double low = least;
     double high = least - 1;  // the last that fits; none yet
-    if (least <= mostByFill && fits(turns.at(least))) {
+    if (fits(turns.at(least))) {
         high = least;
-        double beyond = mostByFill + 1;  // does not fit
+        double beyond = std::max(least, mostByFill) + 1;  // does not fit, once checked
+        while (fits(turns.at(beyond))) {
+            high = beyond;
+            if (!(beyond + 1 > beyond)) break;  // past the whole numbers a double counts: none further
+            beyond += 1;
+        }
         while (beyond - high > 1) {
             const double middle = std::floor(high + (beyond - high) / 2);
             if (fits(turns.at(middle))) {
@@ -91,9 +103,10 @@ LeastLossGap leastLossGap(const Request& request) {
 
     bool saturating = false;   // a design that fits was found saturating
     bool runningAway = false;  // or running away
+    bool noLoss = false;       // or with a loss that is no finite number (a wire too thin for one)
     auto noteWhyNot = [&](const Row& row) {
         if (candidateLoss(row) < kInfinity || !row.winding.fits) return;
-        (row.heat.state.settled ? saturating : runningAway) = true;
+        (row.heat.state.settled ? saturating : row.heat.state.runaway ? runningAway : noLoss) = true;
     };
     noteWhyNot(atNoGap);
     auto consider = [&](double n) {
@@ -124,15 +137,21 @@ LeastLossGap leastLossGap(const Request& request) {
                 saturating = true;
                 continue;
             }
-            // The best the range could do; the bisection's tolerance allowed for.
+            // The best the range could do.
             const double copper20 = first.winding.copperLoss;
             const SteadyState bound =
                 steadyState(request.heat.ambientC, last.coreLossW, copper20, last.heat.surface.At);
-            if (!bound.settled) {  // every design of the range runs away
-                runningAway = true;
+            if (!bound.settled) {  // every design of the range runs away, or has no finite loss
+                (bound.runaway ? runningAway : noLoss) = true;
                 continue;
             }
-            const double slack = 2 * copper20 * kCopperTemperatureCoefficient * kSteadyStateTolerance;
+            // Each steady state is found to within half the bisection's last
+            // bracket, so its loss to within the copper's change over that:
+            // the bound's may stand that much above its exact value, and a
+            // design's of the range that much below its own, with copper up
+            // to that at the range's most turns. Both allowed for, twice over.
+            const double slack = (copper20 + last.winding.copperLoss) * kCopperTemperatureCoefficient
+                                 * kSteadyStateTolerance;
             if (bound.totalLoss - slack > bestLoss) continue;
             const double middle = std::floor(a + (b - a) / 2);
             consider(middle);
@@ -144,6 +163,9 @@ LeastLossGap leastLossGap(const Request& request) {
     if (bestLoss == kInfinity) {
         if (high < low && !fits(atNoGap)) {
             result.problem = "no gap has a winding that fits";
+        } else if (noLoss && !saturating && !runningAway) {
+            result.problem = "no gap whose winding fits has a loss that is a finite number (the design's quantities "
+                             "are out of range)";
         } else if (!runningAway) {
             result.problem = "every gap whose winding fits saturates the core";
         } else if (!saturating) {

@@ -5,10 +5,13 @@
 // a saturating core's loss is no loss of a working part.
 //
 // The candidates are gap 0 and the gaps that take a whole number of turns n,
-// from the least the core needs up to the most that fit. Between two such
-// gaps every trial winds the same turns, so its copper is the same, and only
-// the model's unrounded N moves the flux density: the whole numbers are the
-// designs a winder makes.
+// from the least the core needs up to the most that fit: the designs a winder
+// makes, whose turns wound are the model's N, so that the row's inductance
+// and flux density are those of the winding. A gap between two of them winds
+// N rounded while its flux density is the model's at the unrounded N, not
+// that of the turns it winds: rounded down, such a row shows a little less
+// core loss than the whole-turn gap with the same winding, which no winding
+// has. Gap 0 is the one candidate whose N need not be whole.
 //
 // How it is found, exactly: branch and bound over n. The core's loss falls as
 // n grows (more turns, less flux), the copper's loss at 20 degrees C grows,

@@ -98,5 +98,38 @@ TEST(RowHeat, AMaterialsFitGivesTheCoreLoss) {
     EXPECT_EQ("fit with no stated range", f["core_loss_basis"]);
 }
 
+// A silicon-steel grade has one figure, M270-50A's 2.7 W/kg at 1.5 T and 50
+// Hz, and no exponents: a row at exactly that flux and frequency has its core
+// loss, 2.7 W/kg * 7600 kg/m3 over the core's PI D A; a row at any other flux
+// has none, and standard error says once where the figure holds.
+TEST(RowHeat, AGradesFigureHoldsAtItsOwnFluxAndFrequencyOnly) {
+    const Outcome r = run({"-V", "120", "-I", "1.2", "-f", "50", "--outside", "4", "--inside", "2", "-A", "1",
+                           "--material=M270-50A", "--flux=1.5T", "-g", "0.1", "--awg=20", "--format=csv"});
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_EQ("ballast: the core's loss is known only at 1.5 T and 50 Hz: the material M270-50A has its grade's figure "
+              "there and no exponents on record to carry it to another flux or frequency; give --core-loss-density "
+              "for the winding's temperature and the verdict\n",
+              r.err);
+    const std::vector<std::string> lines = csvLines(r.out);
+    ASSERT_EQ(3u, lines.size());
+    const std::vector<std::string> keys = split(lines[0], ',');
+    std::vector<std::map<std::string, std::string>> rows(2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::vector<std::string> fields = split(lines[i + 1], ',');
+        for (std::size_t k = 0; k < keys.size() && k < fields.size(); ++k) rows[i][keys[k]] = fields[k];
+    }
+    EXPECT_EQ("15000", rows[0]["flux_gauss"]);
+    EXPECT_NEAR(2.7 * 7600 * (3.1415926535 * 3 * 1 * 16.387064e-6), numberOf(rows[0]["core_loss_W"]), 1e-12);
+    EXPECT_EQ("fit", rows[0]["core_loss_basis"]);
+    EXPECT_NE("", rows[0]["runs_cool"]);
+    EXPECT_EQ("", rows[1]["core_loss_W"]);
+    EXPECT_EQ("", rows[1]["runs_cool"]);
+    EXPECT_NE("", rows[1]["copper_loss_20C_W"]);
+    const Outcome table = run({"-V", "120", "-I", "1.2", "-f", "50", "--outside", "4", "--inside", "2", "-A", "1",
+                               "--material=M270-50A", "--flux=1.5T", "--awg=20"});
+    EXPECT_NE(std::string::npos,
+              table.out.find("\nCore loss              the material's grade, 2.7 W/kg at 1.5 T and 50 Hz only\n"));
+}
+
 }  // namespace
 }  // namespace ballast

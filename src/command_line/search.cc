@@ -22,10 +22,7 @@ std::string missingFigures(const CoreMaterial& m) {
     if (!std::isfinite(m.initialPermeability)) return "no permeability on record";
     if (!std::isfinite(m.bsat25T) && !std::isfinite(m.bsat100T)) return "no saturation on record";
     const CoreLossFit fit = lossFitOf(m);
-    if (fit.model == LossFitModel::None ||
-        (fit.model == LossFitModel::Grade && !(std::isfinite(fit.alpha) && std::isfinite(fit.beta)))) {
-        return "no loss model on record";
-    }
+    if (fit.model == LossFitModel::None || gradeFigureOnly(fit)) return "no loss model on record";
     return "";
 }
 

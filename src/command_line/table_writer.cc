@@ -119,6 +119,10 @@ void appendHeatInputs(std::string& out, const Request& request) {
     if (heat.givenLossDensity) {
         appendShortest(out, *heat.givenLossDensity / kWattsPerCubicMetrePerMilliwattPerCubicCentimetre);
         out += " mW/cm3, given\n";
+    } else if (gradeFigureOnly(heat.fit)) {
+        out += "the material's grade, ";
+        appendShortest(out, heat.fit.k);
+        out += " W/kg at 1.5 T and 50 Hz only\n";
     } else {
         const double density = request.material != nullptr ? request.material->densityKgPerM3 : std::nan("");
         const CoreLoss loss = coreLoss(heat.fit, request.design.freq, 1, density);

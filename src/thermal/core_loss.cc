@@ -18,8 +18,8 @@ bool onRecord(double x) { return !std::isnan(x); }
 bool coefficientsOnRecord(const CoreLossFit& fit) {
     switch (fit.model) {
         case LossFitModel::None: return false;
-        case LossFitModel::Steinmetz:
-        case LossFitModel::Grade: return onRecord(fit.k) && onRecord(fit.alpha) && onRecord(fit.beta);
+        case LossFitModel::Steinmetz: return onRecord(fit.k) && onRecord(fit.alpha) && onRecord(fit.beta);
+        case LossFitModel::Grade: return onRecord(fit.k);  // the exponents only carry it elsewhere
         case LossFitModel::Micrometals:
             return onRecord(fit.a) && onRecord(fit.b) && onRecord(fit.c) && onRecord(fit.d);
     }
@@ -50,6 +50,10 @@ std::string_view coreLossBasisText(CoreLossBasis basis) {
     return "";
 }
 
+bool gradeFigureOnly(const CoreLossFit& fit) {
+    return fit.model == LossFitModel::Grade && (!onRecord(fit.alpha) || !onRecord(fit.beta));
+}
+
 double steinmetzDensity(const CoreLossFit& fit, double fHz, double bTesla) {
     return fit.k * std::pow(fHz, fit.alpha) * std::pow(bTesla, fit.beta);
 }
@@ -64,7 +68,7 @@ double micrometalsDensity(const CoreLossFit& fit, double fHz, double bGauss) {
 
 double gradeSpecificLoss(const CoreLossFit& fit, double fHz, double bTesla) {
     if (!onRecord(fit.alpha) || !onRecord(fit.beta)) {
-        return std::numeric_limits<double>::quiet_NaN();
+        return fHz == kGradeHz && bTesla == kGradeTesla ? fit.k : std::numeric_limits<double>::quiet_NaN();
     }
     return fit.k * std::pow(fHz / kGradeHz, fit.alpha) * std::pow(bTesla / kGradeTesla, fit.beta);
 }

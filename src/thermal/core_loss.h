@@ -4,8 +4,8 @@
 // W/m^3; 1 mW/cm^3 = 1000 W/m^3, 1 T = 10000 G. The awkward cases: a fit
 // used outside the frequencies it was made for (still computed, but said so);
 // the micrometals form at B = 0, where a/B^3 is infinite and the loss is 0;
-// and a grade, which is one figure at 1.5 T and 50 Hz and no model elsewhere
-// unless its exponents are on record.
+// and a grade, which is one figure at 1.5 T and 50 Hz (that figure there,
+// exactly) and no model elsewhere unless its exponents are on record.
 #pragma once
 
 #include <string_view>
@@ -36,9 +36,14 @@ double steinmetzDensity(const CoreLossFit& fit, double fHz, double bTesla);
 // gauss. 0 at B = 0 (the limit of the first term; the second is 0 there).
 double micrometalsDensity(const CoreLossFit& fit, double fHz, double bGauss);
 
-// k * (f/50)^alpha * (B/1.5)^beta, W/kg; f in Hz, B peak in tesla. NaN when
-// alpha or beta is not on record: k alone says nothing away from 1.5 T, 50 Hz.
+// k * (f/50)^alpha * (B/1.5)^beta, W/kg; f in Hz, B peak in tesla. When
+// alpha or beta is not on record, k at exactly 50 Hz and 1.5 T and NaN
+// elsewhere: k alone says nothing away from its own flux and frequency.
 double gradeSpecificLoss(const CoreLossFit& fit, double fHz, double bTesla);
+
+// Whether `fit` is a grade with no exponents on record: one figure, at 1.5 T
+// and 50 Hz only.
+bool gradeFigureOnly(const CoreLossFit& fit);
 
 struct CoreLoss {
     bool known;           // false: no model, a coefficient not on record, or a bad input

@@ -53,12 +53,29 @@ TEST(CoreLoss, GradeScalesItsFigureAt1Point5TeslaAnd50Hz) {
     // = 2 * 2 * 0.25 = 1 W/kg, so 2500 W/m^3 (exact in binary).
     const CoreLossFit fit = grade(2, 1, 2);
     EXPECT_EQ(1.0, gradeSpecificLoss(fit, 100, 0.75));
-    // With no exponents k is not extended even to its own 50 Hz and 1.5 T,
-    // where pow(1, NaN) would give 1.
-    EXPECT_TRUE(std::isnan(gradeSpecificLoss(grade(2, kNaN, kNaN), 50, 1.5)));
     const CoreLoss loss = coreLoss(fit, 100, 7500, 2500);
     EXPECT_TRUE(loss.known);
     EXPECT_EQ(2500.0, loss.density);
+}
+
+// With no exponents on record, as for every grade in the data, the figure
+// holds at its own 1.5 T and 50 Hz and nowhere else. M270-50A: 2.7 W/kg, 7600
+// kg/m^3, so 20520 W/m^3 there, within its stated 50 to 50 Hz.
+TEST(CoreLoss, AGradeWithNoExponentsIsItsFigureAtItsOwnFluxAndFrequency) {
+    CoreLossFit m270 = grade(2.7, kNaN, kNaN);
+    m270.fMinHz = m270.fMaxHz = 50;
+    EXPECT_EQ(2.7, gradeSpecificLoss(m270, 50, 1.5));
+    const CoreLoss loss = coreLoss(m270, 50, 15000, 7600);
+    EXPECT_TRUE(loss.known);
+    EXPECT_EQ(2.7 * 7600, loss.density);
+    EXPECT_EQ(CoreLossBasis::Fit, loss.basis);
+    const struct {
+        double fHz, bGauss;
+    } elsewhere[] = {{60, 15000}, {50, 14999.999}, {50, 15000.001}, {50, 10000}, {49.9, 15000}};
+    for (const auto& c : elsewhere) {
+        EXPECT_TRUE(std::isnan(gradeSpecificLoss(m270, c.fHz, c.bGauss / 10000))) << c.fHz << " " << c.bGauss;
+        EXPECT_FALSE(coreLoss(m270, c.fHz, c.bGauss, 7600).known) << c.fHz << " " << c.bGauss;
+    }
 }
 
 TEST(CoreLoss, WhereTheFitIsNoModelTheLossIsUnknown) {
@@ -69,7 +86,8 @@ TEST(CoreLoss, WhereTheFitIsNoModelTheLossIsUnknown) {
     } cases[] = {
         {"no model", CoreLossFit{LossFitModel::None, 1, 1, 1, 1, 1, 1, 1, kNaN, kNaN}, 60, 10000, 1000},
         {"grade with no exponents", grade(2, kNaN, kNaN), 100, 7500, 1000},
-        {"grade with no exponents at its own 50 Hz, 1.5 T", grade(2, kNaN, kNaN), 50, 15000, 1000},
+        {"grade with no exponents and no density, at its own 50 Hz, 1.5 T", grade(2, kNaN, kNaN), 50, 15000, kNaN},
+        {"grade with no figure", grade(kNaN, 1, 2), 50, 15000, 1000},
         {"grade with no density", grade(2, 1, 2), 100, 7500, kNaN},
         {"steinmetz with no k", steinmetz(kNaN, 1.5, 2.9, kNaN, kNaN), 60, 1000, kNaN},
         {"micrometals with no d", micrometals(1e+09, 1.1e+08, 1.9e+06, kNaN), 60, 10000, kNaN},
