@@ -500,6 +500,9 @@ std::string finishSearch(Reading& r) {
     for (OptionId id : kChosenBySearch) {
         if (r.has(id)) return chosenBySearch(r, id);
     }
+    for (OptionId id : {ListCores, ListMaterials}) {
+        if (r.has(id)) return "option '" + longName(id) + "' goes without --search";
+    }
     std::string missing;
     for (OptionId id : {Voltage, Current, Frequency}) {
         if (r.has(id)) continue;
