@@ -32,12 +32,18 @@ struct LeastLossGap {
     bool found = false;
     double G = 0;            // inches
     std::string problem;     // why none was found
-    std::size_t examined = 0;  // the designs worked out
+    std::size_t examined = 0;  // the designs worked out, gap 0 among them
+    double mostTurnsFitting = 0;  // the most whole turns whose winding fits; 0 when none above gap 0's does
 };
 
 // The least-loss gap of `request`, whose rows are wound and whose core loss is
 // known.
 LeastLossGap leastLossGap(const Request& request);
+
+// The same gap found with no bound: gap 0 and every whole number of turns up
+// to the most the fill limit allows, each worked out. Slow; it is what the
+// branch and bound is checked against.
+LeastLossGap leastLossGapByScan(const Request& request);
 
 // The steady-state loss of a row, watts; infinity when it is no candidate
 // (it does not fit, runs away or saturates).

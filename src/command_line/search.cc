@@ -7,7 +7,9 @@
 #include "command_line/catalogue_listing.h"
 #include "command_line/least_loss.h"
 #include "cores/effective_parameters.h"
+#include "design/design.h"
 #include "numbers/number_format.h"
+#include "solvers/gap_solvers.h"
 #include "thermal/material_loss_fit.h"
 #include "units/units.h"
 #include "winding/winding.h"
@@ -131,12 +133,21 @@ double rankKey(const SearchDesign& d, SearchRank rank) {
     return 0;
 }
 
-SearchOutcome searchCatalogue(const Request& search) {
+SearchOutcome searchCatalogue(const Request& search, SearchPruning pruning) {
     SearchOutcome outcome;
     const ballast::Insulation insulation = search.winding->wire.insulation;
     const std::vector<double> gauges = wholeAwgSizes(insulation);
     const double neededArea = search.design.I / search.search.maxCurrentDensity;
     double closestMiss = kInfinity;
+    // A design that does not work may still be the nearest so far.
+    auto consider = [&](const Request& r, const Row& row) {
+        if (!outcome.working.empty()) return;
+        const double miss = missBy(r, row);
+        if (miss < closestMiss) {
+            closestMiss = miss;
+            outcome.closest = designOf(r, row);
+        }
+    };
     for (const CatalogueCore& core : catalogueCores()) {
         if (!wanted(search.search, core)) continue;
         const std::string missing = missingFigures(*core.coreMaterial);
@@ -154,47 +165,46 @@ SearchOutcome searchCatalogue(const Request& search) {
         source.option = gapped ? OptionId::LeastLoss : OptionId::Gap;
         source.text = gapped ? "" : "0";
         r.gaps = {source};
+        const Design& d = r.design;
+        const double least = std::floor(trialAt(d, 0).N) + 1;  // the fewest whole turns of a gap
+        bool tooThick = false;  // a thinner gauge's winding did not fit even with no gap
         // The thinnest gauge the current density allows first, then thicker.
         for (auto gauge = gauges.rbegin(); gauge != gauges.rend(); ++gauge) {
             const std::optional<Wire> wire = awgWire(*gauge, insulation);
             if (!wire || copperAreaSquareMillimetres(wire->bare) < neededArea) continue;
             r.winding->wire = *wire;
-            const Design& d = r.design;
             const double mostByFill = std::floor(r.winding->maxFillPercent / 100 * d.Din * d.Din /
                                                  (wire->insulated * wire->insulated));
+            outcome.candidates +=
+                1 + (gapped && mostByFill >= least ? static_cast<std::uint64_t>(mostByFill - least + 1) : 0);
+            // The fewest turns do not fit a thinner wire: no gap and no thicker gauge can.
+            if (tooThick && pruning == SearchPruning::On) continue;
             GapPoint noGap;
             const Row atNoGap = evaluateRow(r, noGap);
             ++outcome.examined;
-            const double least = std::floor(atNoGap.trial.N) + 1;
-            outcome.candidates += 1 + (gapped && mostByFill >= least ? static_cast<std::uint64_t>(mostByFill - least + 1) : 0);
-            if (!atNoGap.winding.fits) {
-                // The fewest turns do not fit: no gap and no thicker gauge can.
-                const double miss = missBy(r, atNoGap);
-                if (outcome.working.empty() && miss < closestMiss) {
-                    closestMiss = miss;
-                    outcome.closest = designOf(r, atNoGap);
-                }
-                break;
-            }
+            tooThick = tooThick || !atNoGap.winding.fits;
             Row row = atNoGap;
-            if (gapped) {
-                const LeastLossGap leastLoss = leastLossGap(r);
-                outcome.examined += leastLoss.examined;
+            if (gapped && (atNoGap.winding.fits || pruning == SearchPruning::Off)) {
+                const LeastLossGap leastLoss =
+                    pruning == SearchPruning::On ? leastLossGap(r) : leastLossGapByScan(r);
+                outcome.examined += leastLoss.examined - 1;  // its gap 0 is counted
                 if (leastLoss.found) {
                     GapPoint point;
                     point.G = leastLoss.G;
                     point.millimetres = kMillimetresPerInch * leastLoss.G;
                     row = evaluateRow(r, point);
+                } else if (leastLoss.mostTurnsFitting > 0) {
+                    // None works: the flux density is least at the most turns that fit.
+                    GapPoint point;
+                    point.G = gapForTurns(d, leastLoss.mostTurnsFitting).G;
+                    point.millimetres = kMillimetresPerInch * point.G;
+                    consider(r, evaluateRow(r, point));
                 }
             }
             if (works(row)) {
                 outcome.working.push_back(designOf(r, row));
-            } else if (outcome.working.empty()) {
-                const double miss = missBy(r, row);
-                if (miss < closestMiss) {
-                    closestMiss = miss;
-                    outcome.closest = designOf(r, row);
-                }
+            } else {
+                consider(r, row);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line/arguments.h"
 #include "command_line_run.h"
 
 namespace ballast {
@@ -66,6 +67,59 @@ TEST(Search, EveryResultIsASingleDesignOfItsOwn) {
     EXPECT_TRUE(gapped);  // a ferrite's least-loss gap among them
 }
 
+Request searchRequest(std::vector<std::string> more) {
+    std::vector<std::string> words = {"ballast"};
+    for (const std::vector<std::string>& part : {kLine, more}) words.insert(words.end(), part.begin(), part.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const ArgumentsRead read = readArguments(static_cast<int>(words.size()), argv.data());
+    EXPECT_EQ("", read.problem);
+    return read.request;
+}
+
+// What the pruning leaves out could not have won: with every candidate worked
+// out, every gauge and every whole number of turns of each, the search finds
+// the same designs at the same gaps, in the same order, and comes as near when
+// none works.
+TEST(Search, ThePrunedSearchFindsWhatWorkingOutEveryCandidateFinds) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"-I", "0.25", "--max-current-density=3"},
+        {"--allow-gap", "--insulation=single", "--max-fill=30", "--ambient=60", "--max-rise=35"},
+        {"-V", "230", "-I", "0.4", "-f", "50", "--rank=rise"},
+        {"-I", "5", "--family=ferrite"},
+    };
+    for (const std::vector<std::string>& more : cases) {
+        std::string name;
+        for (const std::string& word : more) name += word + " ";
+        SCOPED_TRACE(name);
+        const Request request = searchRequest(more);
+        const SearchOutcome pruned = searchCatalogue(request);
+        const SearchOutcome full = searchCatalogue(request, SearchPruning::Off);
+        EXPECT_EQ(full.candidates, full.examined);
+        EXPECT_EQ(full.candidates, pruned.candidates);
+        EXPECT_LT(pruned.examined, pruned.candidates);
+        EXPECT_EQ(full.coresSearched, pruned.coresSearched);
+        ASSERT_EQ(full.working.size(), pruned.working.size());
+        for (std::size_t i = 0; i < full.working.size(); ++i) {
+            const SearchDesign& a = full.working[i];
+            const SearchDesign& b = pruned.working[i];
+            EXPECT_EQ(a.request.core, b.request.core) << i;
+            EXPECT_EQ(a.request.winding->wire.size, b.request.winding->wire.size) << i;
+            EXPECT_EQ(a.row.trial.G, b.row.trial.G) << i;
+            EXPECT_EQ(a.row.heat.state.totalLoss, b.row.heat.state.totalLoss) << i;
+        }
+        ASSERT_EQ(full.closest.has_value(), pruned.closest.has_value());
+        if (full.closest) {
+            EXPECT_EQ(full.closest->request.core, pruned.closest->request.core);
+            EXPECT_EQ(full.closest->request.winding->wire.size, pruned.closest->request.winding->wire.size);
+            EXPECT_EQ(full.closest->row.trial.G, pruned.closest->row.trial.G);
+            EXPECT_EQ(full.closestMisses, pruned.closestMisses);
+        }
+    }
+}
+
 TEST(Search, BestFirstByTheRankAskedTiesByVolume) {
     struct Case {
         const char* rank;
@@ -116,11 +170,29 @@ TEST(Search, SkippedCoresAreCountedAndListedWhenAsked) {
     EXPECT_NE(std::string::npos, verbose.err.find("ballast: skipped B64290L0022X830 (TDK, N30): no saturation on record\n"));
 }
 
+// Nothing works: the nearest design and what it misses. A ferrite whose every
+// gap saturates comes nearest at its most turns, where its flux density is least.
 TEST(Search, NothingWorksSaysWhatCameNearest) {
-    const Outcome r = run(lineWith({"--max-outside=30mm"}));
-    EXPECT_EQ(1, r.status);
-    EXPECT_EQ("", r.out);
-    EXPECT_NE(std::string::npos, r.err.find("ballast: no design works; the nearest is ")) << r.err;
+    struct Case {
+        std::vector<std::string> more;
+        std::string last;  // the last line of standard error
+    };
+    const Case cases[] = {
+        {{"--max-outside=30mm"},
+         "ballast: no design works; the nearest is TX20/10/7-3C94 (3C94) with AWG 24 at the gap 0 in: its turns do not "
+         "go through the hole\n"},
+        {{"-I", "5", "--family=ferrite"},
+         "ballast: no design works; the nearest is TX140/106/25-3C94 (3C94) with AWG 15 at the gap 1.2038652875803035 "
+         "in: it saturates: 5533 gauss, 3681 at 109.9 C; it runs hot: 69.9 C above the air, 50.0 C allowed\n"},
+        {{"--family=iron_powder"}, "ballast: no design works: no core of the catalogue passes the filters\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(lineWith(c.more));
+        EXPECT_EQ(1, r.status);
+        EXPECT_EQ("", r.out);
+        ASSERT_GE(r.err.size(), c.last.size());
+        EXPECT_EQ(c.last, r.err.substr(r.err.size() - c.last.size()));
+    }
 }
 
 TEST(Search, OptionsThatGoWithItAndWithoutIt) {
