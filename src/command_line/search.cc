@@ -6,9 +6,11 @@
 
 #include "command_line/catalogue_listing.h"
 #include "command_line/least_loss.h"
+#include "command_line/option_value.h"
 #include "cores/effective_parameters.h"
 #include "design/design.h"
 #include "numbers/number_format.h"
+#include "numbers/shortest_text.h"
 #include "solvers/gap_solvers.h"
 #include "thermal/material_loss_fit.h"
 #include "units/units.h"
@@ -111,6 +113,20 @@ std::string missesOf(const Request& r, const Row& row) {
     return why;
 }
 
+// The point of a gap in inches as a single design reads it back from its
+// shortest text, the csv's: its millimetres are those of that text, as for a
+// typed --gap, so that the single design prints the same gap_mm.
+GapPoint gapAsPrinted(double G) {
+    std::string text;
+    appendShortest(text, G);
+    OptionNumber typed;
+    readOptionNumber(text, UnitKind::Length, typed);
+    GapPoint point;
+    point.G = G;
+    point.millimetres = millimetresAsTyped(typed);
+    return point;
+}
+
 SearchDesign designOf(const Request& r, const Row& row) {
     SearchDesign d{r, row, r.heat.coreVolumeCm3, 0};
     if (row.winding.layers > 0) {
@@ -189,16 +205,10 @@ SearchOutcome searchCatalogue(const Request& search, SearchPruning pruning) {
                     pruning == SearchPruning::On ? leastLossGap(r) : leastLossGapByScan(r);
                 outcome.examined += leastLoss.examined - 1;  // its gap 0 is counted
                 if (leastLoss.found) {
-                    GapPoint point;
-                    point.G = leastLoss.G;
-                    point.millimetres = kMillimetresPerInch * leastLoss.G;
-                    row = evaluateRow(r, point);
+                    row = evaluateRow(r, gapAsPrinted(leastLoss.G));
                 } else if (leastLoss.mostTurnsFitting > 0) {
                     // None works: the flux density is least at the most turns that fit.
-                    GapPoint point;
-                    point.G = gapForTurns(d, leastLoss.mostTurnsFitting).G;
-                    point.millimetres = kMillimetresPerInch * point.G;
-                    consider(r, evaluateRow(r, point));
+                    consider(r, evaluateRow(r, gapAsPrinted(gapForTurns(d, leastLoss.mostTurnsFitting).G)));
                 }
             }
             if (works(row)) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,28 +44,44 @@ std::vector<Fields> csvRows(const std::vector<std::string>& args) {
     return rows;
 }
 
-// Each result, its part, gap and wire given to a single design, prints the
-// same figures to the last digit.
+// Each result, its part, gap and wire given to a single design with the
+// search's own limits, prints the same figures to the last digit: the gap as
+// the csv gives it reads back as the same double. Among them gaps of both
+// kinds: a ferrite's least-loss gap, and with --allow-gap a powder core's.
 TEST(Search, EveryResultIsASingleDesignOfItsOwn) {
-    const std::vector<Fields> results = csvRows(lineWith({"--top=12"}));
-    ASSERT_EQ(12u, results.size());
-    bool gapped = false;
-    for (const Fields& result : results) {
-        SCOPED_TRACE(result.at("part_number") + " AWG " + result.at("awg"));
-        gapped = gapped || result.at("gap_in") != "0";
-        const std::vector<Fields> single = csvRows({"-V", "120", "-I", "1.2", "-f", "60", "--core", result.at("part_number"),
-                                                    "--gap", result.at("gap_in"), "--awg", result.at("awg")});
-        ASSERT_EQ(1u, single.size());
-        for (const auto& [key, value] : single[0]) {
-            if (key == "gap_mm" || key == "solved_for") continue;  // the gap typed in inches; a given gap is not solved
-            EXPECT_EQ(value, result.at(key)) << key;
+    struct Case {
+        std::vector<std::string> limits;  // given to the search and to each single design
+        std::vector<std::string> search;  // given to the search only
+        std::size_t top;
+    };
+    const Case cases[] = {
+        {{}, {"--top=12"}, 12},
+        {{"--insulation=single", "--max-fill=30", "--ambient=25", "--max-rise=40"},
+         {"--allow-gap", "--rank=copper", "--top=8"},
+         8},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.limits;
+        args.insert(args.end(), c.search.begin(), c.search.end());
+        const std::vector<Fields> results = csvRows(lineWith(args));
+        ASSERT_EQ(c.top, results.size());
+        std::set<std::string> gappedFamilies;
+        for (const Fields& result : results) {
+            SCOPED_TRACE(result.at("part_number") + " AWG " + result.at("awg") + " gap " + result.at("gap_in"));
+            if (result.at("gap_in") != "0") gappedFamilies.insert(result.at("maker"));
+            std::vector<std::string> single = {"-V", "120", "-I", "1.2", "-f", "60", "--core", result.at("part_number"),
+                                               "--gap", result.at("gap_in"), "--awg", result.at("awg")};
+            single.insert(single.end(), c.limits.begin(), c.limits.end());
+            const std::vector<Fields> rows = csvRows(single);
+            ASSERT_EQ(1u, rows.size());
+            for (const auto& [key, value] : rows[0]) EXPECT_EQ(value, result.at(key)) << key;
+            // And it works.
+            EXPECT_EQ("true", result.at("fits"));
+            EXPECT_EQ("false", result.at("saturates"));
+            EXPECT_EQ("true", result.at("runs_cool"));
         }
-        // And it works.
-        EXPECT_EQ("true", result.at("fits"));
-        EXPECT_EQ("false", result.at("saturates"));
-        EXPECT_EQ("true", result.at("runs_cool"));
+        EXPECT_TRUE(gappedFamilies.count("Ferroxcube") == 1 || gappedFamilies.count("Magnetics") == 1);
     }
-    EXPECT_TRUE(gapped);  // a ferrite's least-loss gap among them
 }
 
 Request searchRequest(std::vector<std::string> more) {
