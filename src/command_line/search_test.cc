@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <set>
 #include <string>
@@ -37,6 +39,7 @@ std::vector<Fields> csvRows(const std::vector<std::string>& args) {
     const std::vector<std::string> keys = split(lines[0], ',');
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string> fields = split(lines[i], ',');
+        EXPECT_EQ(keys.size(), fields.size()) << lines[i];
         Fields row;
         for (std::size_t k = 0; k < keys.size() && k < fields.size(); ++k) row[keys[k]] = fields[k];
         rows.push_back(row);
@@ -81,6 +84,46 @@ TEST(Search, EveryResultIsASingleDesignOfItsOwn) {
             EXPECT_EQ("true", result.at("runs_cool"));
         }
         EXPECT_TRUE(gappedFamilies.count("Ferroxcube") == 1 || gappedFamilies.count("Magnetics") == 1);
+    }
+}
+
+// The json's designs are the csv's rows: the same keys in the same order,
+// the same values (a number as the same double, an empty field as null).
+TEST(Search, TheCsvAndTheJsonCarryTheSameDesigns) {
+    const std::vector<std::string> args = lineWith({"--top=7", "--allow-gap"});
+    std::vector<std::string> csvArgs = args;
+    csvArgs.push_back("--format=csv");
+    const std::vector<std::string> lines = csvLines(run(csvArgs).out);
+    std::vector<std::string> jsonArgs = args;
+    jsonArgs.push_back("--format=json");
+    const Outcome json = run(jsonArgs);
+    ASSERT_EQ(0, json.status);
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(json.out);
+    const nlohmann::ordered_json& designs = document.at("designs");
+    ASSERT_EQ(8u, lines.size());
+    ASSERT_EQ(7u, designs.size());
+    EXPECT_LT(7, document.at("search").at("designs_working").get<int>());
+    const std::vector<std::string> keys = split(lines[0], ',');
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const std::vector<std::string> fields = split(lines[i + 1], ',');
+        ASSERT_EQ(keys.size(), fields.size());
+        ASSERT_EQ(keys.size(), designs[i].size());
+        std::size_t k = 0;
+        for (const auto& [key, value] : designs[i].items()) {
+            SCOPED_TRACE(key);
+            EXPECT_EQ(keys[k], key);
+            const std::string& field = fields[k];
+            if (value.is_null()) {
+                EXPECT_EQ("", field);
+            } else if (value.is_boolean()) {
+                EXPECT_EQ(value.get<bool>() ? "true" : "false", field);
+            } else if (value.is_number()) {
+                EXPECT_EQ(value.get<double>(), numberOf(field));
+            } else {
+                EXPECT_EQ(value.get<std::string>(), field);
+            }
+            ++k;
+        }
     }
 }
 
