@@ -67,7 +67,7 @@ constexpr OptionSpec kOptions[] = {
     {MaxCurrentDensity, "max-current-density", 0, K::Number, U::CurrentDensity, "A_MM2", G::Search,
      "wind with every AWG at most this dense\n(default 6), up to the thickest that fits"},
     {Rank, "rank", 0, K::Word, U::None, "KEY", G::Search,
-     "best first by loss (the default), volume, rise\nor copper; ties by volume"},
+     "best first by loss (the default), volume, rise\nor copper; ties by volume, then loss"},
     {Top, "top", 0, K::Number, U::None, "N", G::Search, "show the best N (default 10)"},
     {Verbose, "verbose", 0, K::None, U::None, "", G::Search, "list the cores skipped, and why"},
     {ListCores, "list-cores", 0, K::OptionalText, U::None, "TEXT", G::Catalogue,

@@ -224,7 +224,8 @@ SearchOutcome searchCatalogue(const Request& search, SearchPruning pruning) {
                          const double ka = rankKey(a, rank);
                          const double kb = rankKey(b, rank);
                          if (ka != kb) return ka < kb;
-                         return a.coreVolumeCm3 < b.coreVolumeCm3;
+                         if (a.coreVolumeCm3 != b.coreVolumeCm3) return a.coreVolumeCm3 < b.coreVolumeCm3;
+                         return a.row.heat.state.totalLoss < b.row.heat.state.totalLoss;
                      });
     if (outcome.working.empty() && outcome.closest) {
         outcome.closestMisses = missesOf(outcome.closest->request, outcome.closest->row);

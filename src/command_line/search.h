@@ -5,7 +5,9 @@
 // gap with the least loss (a powder core at its distributed gap, gap 0,
 // unless gapping is allowed). A design works when its winding fits, its core
 // does not saturate at the winding's temperature and it runs cool. The
-// designs that work come ranked, best first.
+// designs that work come ranked, best first: by the key asked for, then the
+// core's volume, then the total loss (so that among one core's wires the
+// least lossy comes first, whatever the key).
 //
 // Each design is a single design of its own: its part, gap and wire given as
 // --core, --gap and --awg (with the same --insulation, --max-fill, --ambient

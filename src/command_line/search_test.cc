@@ -180,7 +180,9 @@ TEST(Search, ThePrunedSearchFindsWhatWorkingOutEveryCandidateFinds) {
     }
 }
 
-TEST(Search, BestFirstByTheRankAskedTiesByVolume) {
+// Ties by the core's volume, then by the loss: ranked by volume, one core's
+// wires come least lossy first.
+TEST(Search, BestFirstByTheRankAskedTiesByVolumeThenLoss) {
     struct Case {
         const char* rank;
         const char* key;
@@ -193,8 +195,13 @@ TEST(Search, BestFirstByTheRankAskedTiesByVolume) {
             const double before = numberOf(results[i - 1].at(c.key));
             const double now = numberOf(results[i].at(c.key));
             EXPECT_LE(before, now) << c.rank << " " << i;
-            if (before == now) {
-                EXPECT_LE(numberOf(results[i - 1].at("core_volume_cm3")), numberOf(results[i].at("core_volume_cm3")));
+            if (before != now) continue;
+            const double volumeBefore = numberOf(results[i - 1].at("core_volume_cm3"));
+            const double volume = numberOf(results[i].at("core_volume_cm3"));
+            EXPECT_LE(volumeBefore, volume) << c.rank << " " << i;
+            if (volumeBefore == volume) {
+                EXPECT_LE(numberOf(results[i - 1].at("total_loss_W")), numberOf(results[i].at("total_loss_W")))
+                    << c.rank << " " << i;
             }
         }
     }
