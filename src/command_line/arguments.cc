@@ -163,9 +163,7 @@ std::string readOption(Reading& r, OptionId id, const char* value) {
         source.text = text;
         source.value = number.value;
         if (id == OptionId::Gap) {
-            const ExactMillimetres mm = exactMillimetres(*number.unit);
-            source.millimetres = valueOf(scaledExactly(number.decimal, mm.multiplier, mm.exponent));
-            if (source.millimetres == 0) source.millimetres = 0;  // no -0
+            source.millimetres = millimetresAsTyped(number);
         }
         r.request.gaps.push_back(source);
         return "";
@@ -525,6 +523,9 @@ std::string finishSearch(Reading& r) {
     }
     for (OptionId id : kChosenBySearch) {
         if (r.has(id)) return chosenBySearch(r, id);
+    }
+    for (OptionId id : {ListCores, ListMaterials}) {
+        if (r.has(id)) return "option '" + longName(id) + "' goes without --search";
     }
     std::string missing;
     for (OptionId id : {Voltage, Current, Frequency}) {

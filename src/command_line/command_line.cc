@@ -204,7 +204,9 @@ int runSearch(Console& console, const Request& request) {
             appendShortest(message, c.row.trial.G);
             message += " in: " + outcome.closestMisses;
         } else if (outcome.coresSearched == 0) {
-            message += ": no core of the catalogue was searched";
+            // The cores skipped for their figures have been counted above.
+            message += outcome.skipped.empty() ? ": no core of the catalogue passes the filters"
+                                               : ": no core of the catalogue was searched";
         }
         writeMessage(console, "%s", message.c_str());
         finishConsole(console);

@@ -50,6 +50,17 @@ double mostSaturation(const Request& request) {
     return kGaussPerTesla * std::max(atAmbient, atCeiling);
 }
 
+// The best candidate so far, and what kept the others out.
+struct Best {
+    double loss = kInfinity;
+    double turns = -1;         // -1: gap 0
+    bool saturating = false;   // a design that fits was found saturating
+    bool runningAway = false;  // or running away
+    bool noLoss = false;       // or with a loss that is no finite number (a wire too thin for one)
+
+    void consider(const Row& row, double n);
+};
+
 }  // namespace
 
 double candidateLoss(const Row& row) {
@@ -58,34 +69,72 @@ double candidateLoss(const Row& row) {
     return row.heat.state.totalLoss;
 }
 
-LeastLossGap leastLossGap(const Request& request) {
-    LeastLossGap result;
+TurnsRange leastLossTurns(const Request& request, double noGapTurns) {
     const Design& d = request.design;
-    GapPoint noGap;
-    const Row atNoGap = evaluateRow(request, noGap);
-    double bestLoss = candidateLoss(atNoGap);
-    double bestTurns = -1;  // -1: gap 0
-    result.examined = 1;
-
-    // The whole turns from the least above those of no gap, while they fit:
-    // the fill and the layers only grow with the turns, so the last that fits
-    // is found by halving, below the first past the most the fill limit
-    // allows. That most is worked out here in another order than the
-    // winding's own fill, and may come out one below the last that fits (a
-    // fill of exactly the limit): the turns past it are tried until one does
-    // not fit. No winding has more turns than a double counts, whatever the
-    // fill allows (a wire so thin that it allows infinitely many).
-    Turns turns{request, {}, 0};
-    const double least = std::floor(atNoGap.trial.N) + 1;
     const Wire& wire = request.winding->wire;
     double mostByFill =
         std::floor(request.winding->maxFillPercent / 100 * d.Din * d.Din / (wire.insulated * wire.insulated));
     if (!(mostByFill < kMostTurns)) mostByFill = kMostTurns;
-    double low = least;
+    return {std::floor(noGapTurns) + 1, mostByFill + 1};
+}
+
+namespace {
+
+// A tie goes to gap 0, then to the fewest turns.
+void Best::consider(const Row& row, double n) {
+    const double candidate = candidateLoss(row);
+    if (candidate == kInfinity) {
+        if (row.winding.fits) (row.heat.state.settled ? saturating : row.heat.state.runaway ? runningAway : noLoss) = true;
+        return;
+    }
+    if (candidate < loss || (candidate == loss && turns >= 0 && n < turns)) {
+        loss = candidate;
+        turns = n;
+    }
+}
+
+LeastLossGap finish(const Request& request, const Best& best, bool noneFits, double mostTurnsFitting) {
+    LeastLossGap result;
+    result.mostTurnsFitting = mostTurnsFitting;
+    if (best.loss == kInfinity) {
+        if (noneFits) {
+            result.problem = "no gap has a winding that fits";
+        } else if (best.noLoss && !best.saturating && !best.runningAway) {
+            result.problem = "no gap whose winding fits has a loss that is a finite number (the design's quantities "
+                             "are out of range)";
+        } else if (!best.runningAway) {
+            result.problem = "every gap whose winding fits saturates the core";
+        } else if (!best.saturating) {
+            result.problem = "every gap whose winding fits runs away thermally";
+        } else {
+            result.problem = "every gap whose winding fits saturates the core or runs away thermally";
+        }
+        return result;
+    }
+    result.found = true;
+    result.G = best.turns < 0 ? 0 : gapForTurns(request.design, best.turns).G;
+    return result;
+}
+
+}  // namespace
+
+LeastLossGap leastLossGap(const Request& request) {
+    GapPoint noGap;
+    const Row atNoGap = evaluateRow(request, noGap);
+    Best best;
+    best.consider(atNoGap, -1);
+
+    // The whole turns from the least above those of no gap, while they fit:
+    // the fill and the layers only grow with the turns, so the last that fits
+    // is found by halving, below the first past the most the fill limit
+    // allows that does not fit.
+    Turns turns{request, {}, 0};
+    const auto [least, most] = leastLossTurns(request, atNoGap.trial.N);
+    const double low = least;
     double high = least - 1;  // the last that fits; none yet
     if (fits(turns.at(least))) {
         high = least;
-        double beyond = std::max(least, mostByFill) + 1;  // does not fit, once checked
+        double beyond = std::max(least, most);  // does not fit, once checked
         while (fits(turns.at(beyond))) {
             high = beyond;
             if (!(beyond + 1 > beyond)) break;  // past the whole numbers a double counts: none further
@@ -101,24 +150,7 @@ LeastLossGap leastLossGap(const Request& request) {
         }
     }
 
-    bool saturating = false;   // a design that fits was found saturating
-    bool runningAway = false;  // or running away
-    bool noLoss = false;       // or with a loss that is no finite number (a wire too thin for one)
-    auto noteWhyNot = [&](const Row& row) {
-        if (candidateLoss(row) < kInfinity || !row.winding.fits) return;
-        (row.heat.state.settled ? saturating : row.heat.state.runaway ? runningAway : noLoss) = true;
-    };
-    noteWhyNot(atNoGap);
-    auto consider = [&](double n) {
-        const Row& row = turns.at(n);
-        noteWhyNot(row);
-        const double loss = candidateLoss(row);
-        if (loss == kInfinity) return;
-        if (loss < bestLoss || (loss == bestLoss && bestTurns >= 0 && n < bestTurns)) {
-            bestLoss = loss;
-            bestTurns = n;
-        }
-    };
+    auto consider = [&](double n) { best.consider(turns.at(n), n); };
     const double saturationCeiling = mostSaturation(request);
     if (high >= low) {
         consider(low);
@@ -134,7 +166,7 @@ LeastLossGap leastLossGap(const Request& request) {
             // above any saturation flux density the winding could see, every
             // design of it saturates.
             if (last.trial.B > saturationCeiling) {
-                saturating = true;
+                best.saturating = true;
                 continue;
             }
             // The best the range could do.
@@ -142,7 +174,7 @@ LeastLossGap leastLossGap(const Request& request) {
             const SteadyState bound =
                 steadyState(request.heat.ambientC, last.coreLossW, copper20, last.heat.surface.At);
             if (!bound.settled) {  // every design of the range runs away, or has no finite loss
-                (bound.runaway ? runningAway : noLoss) = true;
+                (bound.runaway ? best.runningAway : best.noLoss) = true;
                 continue;
             }
             // Each steady state is found to within half the bisection's last
@@ -152,31 +184,36 @@ LeastLossGap leastLossGap(const Request& request) {
             // to that at the range's most turns. Both allowed for, twice over.
             const double slack = (copper20 + last.winding.copperLoss) * kCopperTemperatureCoefficient
                                  * kSteadyStateTolerance;
-            if (bound.totalLoss - slack > bestLoss) continue;
+            if (bound.totalLoss - slack > best.loss) continue;
             const double middle = std::floor(a + (b - a) / 2);
             consider(middle);
             ranges.emplace_back(a, middle);
             ranges.emplace_back(middle, b);
         }
     }
-    result.examined += turns.examined;
-    if (bestLoss == kInfinity) {
-        if (high < low && !fits(atNoGap)) {
-            result.problem = "no gap has a winding that fits";
-        } else if (noLoss && !saturating && !runningAway) {
-            result.problem = "no gap whose winding fits has a loss that is a finite number (the design's quantities "
-                             "are out of range)";
-        } else if (!runningAway) {
-            result.problem = "every gap whose winding fits saturates the core";
-        } else if (!saturating) {
-            result.problem = "every gap whose winding fits runs away thermally";
-        } else {
-            result.problem = "every gap whose winding fits saturates the core or runs away thermally";
-        }
-        return result;
+    LeastLossGap result = finish(request, best, high < low && !fits(atNoGap), high >= low ? high : 0);
+    result.examined = 1 + turns.examined;
+    return result;
+}
+
+LeastLossGap leastLossGapByScan(const Request& request) {
+    GapPoint noGap;
+    const Row atNoGap = evaluateRow(request, noGap);
+    Best best;
+    best.consider(atNoGap, -1);
+    const auto [least, most] = leastLossTurns(request, atNoGap.trial.N);
+    double mostFitting = 0;
+    std::size_t examined = 1;
+    for (double n = least; n <= most; ++n) {
+        GapPoint point;
+        point.G = gapForTurns(request.design, n).G;
+        const Row row = evaluateRow(request, point);
+        ++examined;
+        best.consider(row, n);
+        if (row.winding.fits) mostFitting = n;
     }
-    result.found = true;
-    result.G = bestTurns < 0 ? 0 : gapForTurns(d, bestTurns).G;
+    LeastLossGap result = finish(request, best, mostFitting == 0 && !fits(atNoGap), mostFitting);
+    result.examined = examined;
     return result;
 }
 

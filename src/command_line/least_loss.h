@@ -35,12 +35,31 @@ struct LeastLossGap {
     bool found = false;
     double G = 0;            // inches
     std::string problem;     // why none was found
-    std::size_t examined = 0;  // the designs worked out
+    std::size_t examined = 0;  // the designs worked out, gap 0 among them
+    double mostTurnsFitting = 0;  // the most whole turns whose winding fits; 0 when none above gap 0's does
 };
 
 // The least-loss gap of `request`, whose rows are wound and whose core loss is
 // known.
 LeastLossGap leastLossGap(const Request& request);
+
+// The whole turns a least-loss gap is sought among: from the least above
+// `noGapTurns`, those of no gap, up to one past the most the fill limit
+// allows (fewer than the least when it allows none). That most is worked out
+// in another order than the winding's own fill, and may come out one below
+// the last that fits (a fill of exactly the limit), hence the one past it. No
+// winding has more turns than a double counts, whatever the fill allows (a
+// wire so thin that it allows infinitely many).
+struct TurnsRange {
+    double least;
+    double most;
+};
+TurnsRange leastLossTurns(const Request& request, double noGapTurns);
+
+// The same gap found with no bound: gap 0 and every whole number of turns up
+// to the last of leastLossTurns, each worked out. Slow; it is what the
+// branch and bound is checked against.
+LeastLossGap leastLossGapByScan(const Request& request);
 
 // The steady-state loss of a row, watts; infinity when it is no candidate
 // (it does not fit, runs away or saturates).

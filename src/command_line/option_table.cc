@@ -67,7 +67,7 @@ constexpr OptionSpec kOptions[] = {
     {MaxCurrentDensity, "max-current-density", 0, K::Number, U::CurrentDensity, "A_MM2", G::Search,
      "wind with every AWG at most this dense\n(default 6), up to the thickest that fits"},
     {Rank, "rank", 0, K::Word, U::None, "KEY", G::Search,
-     "best first by loss (the default), volume, rise\nor copper; ties by volume"},
+     "best first by loss (the default), volume, rise\nor copper; ties by volume, then loss"},
     {Top, "top", 0, K::Number, U::None, "N", G::Search, "show the best N (default 10)"},
     {Verbose, "verbose", 0, K::None, U::None, "", G::Search, "list the cores skipped, and why"},
     {ListCores, "list-cores", 0, K::OptionalText, U::None, "TEXT", G::Catalogue,
@@ -114,8 +114,10 @@ constexpr std::string_view kHelpTail =
     "  ballast -V 120 -I 1.2 -f 60 --outside 4 --inside 2 -A 1 -u 2000 \\\n"
     "          --sweep=0.01:0.1:0.01 --format=csv > sweep.csv\n"
     "\n"
-    "Exit status: 0 when every row was written, 1 when standard output failed or\n"
-    "--turns asks fewer turns than the core needs, 2 when the command line is wrong.\n";
+    "Exit status: 0 when every row was written; 1 when standard output failed,\n"
+    "--turns asks fewer turns than the core needs, --least-loss finds no gap, a\n"
+    "search finds nothing that works or the picture could not be drawn; 2 when the\n"
+    "command line is wrong.\n";
 
 // Where the help lines begin.
 constexpr std::size_t kHelpColumn = 29;

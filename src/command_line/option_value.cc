@@ -4,6 +4,12 @@
 
 namespace ballast {
 
+double millimetresAsTyped(const OptionNumber& length) {
+    const ExactMillimetres mm = exactMillimetres(*length.unit);
+    const double millimetres = valueOf(scaledExactly(length.decimal, mm.multiplier, mm.exponent));
+    return millimetres == 0 ? 0 : millimetres;
+}
+
 std::string readOptionNumber(std::string_view text, UnitKind kind, OptionNumber& number) {
     if (text.empty()) return "is an empty value";
     TextSource source{text};

@@ -27,6 +27,10 @@ struct OptionNumber {
 // too small for a number".
 std::string readOptionNumber(std::string_view text, UnitKind kind, OptionNumber& number);
 
+// A length read by readOptionNumber in millimetres, from its decimal as
+// written scaled exactly and rounded once (never -0): 0.1 in is 2.54 mm.
+double millimetresAsTyped(const OptionNumber& length);
+
 // How many characters of a value a message shows.
 inline constexpr std::size_t kShownValueLength = 40;
 

@@ -6,8 +6,12 @@
 
 #include "command_line/catalogue_listing.h"
 #include "command_line/least_loss.h"
+#include "command_line/option_value.h"
 #include "cores/effective_parameters.h"
+#include "design/design.h"
 #include "numbers/number_format.h"
+#include "numbers/shortest_text.h"
+#include "solvers/gap_solvers.h"
 #include "thermal/material_loss_fit.h"
 #include "units/units.h"
 #include "winding/winding.h"
@@ -106,6 +110,20 @@ std::string missesOf(const Request& r, const Row& row) {
     return why;
 }
 
+// The point of a gap in inches as a single design reads it back from its
+// shortest text, the csv's: its millimetres are those of that text, as for a
+// typed --gap, so that the single design prints the same gap_mm.
+GapPoint gapAsPrinted(double G) {
+    std::string text;
+    appendShortest(text, G);
+    OptionNumber typed;
+    readOptionNumber(text, UnitKind::Length, typed);
+    GapPoint point;
+    point.G = G;
+    point.millimetres = millimetresAsTyped(typed);
+    return point;
+}
+
 SearchDesign designOf(const Request& r, const Row& row) {
     SearchDesign d{r, row, r.heat.coreVolumeCm3, 0};
     if (row.winding.layers > 0) {
@@ -128,12 +146,21 @@ double rankKey(const SearchDesign& d, SearchRank rank) {
     return 0;
 }
 
-SearchOutcome searchCatalogue(const Request& search) {
+SearchOutcome searchCatalogue(const Request& search, SearchPruning pruning) {
     SearchOutcome outcome;
     const ballast::Insulation insulation = search.winding->wire.insulation;
     const std::vector<double> gauges = wholeAwgSizes(insulation);
     const double neededArea = search.design.I / search.search.maxCurrentDensity;
     double closestMiss = kInfinity;
+    // A design that does not work may still be the nearest so far.
+    auto consider = [&](const Request& r, const Row& row) {
+        if (!outcome.working.empty()) return;
+        const double miss = missBy(r, row);
+        if (miss < closestMiss) {
+            closestMiss = miss;
+            outcome.closest = designOf(r, row);
+        }
+    };
     for (const CatalogueCore& core : catalogueCores()) {
         if (!wanted(search.search, core)) continue;
         const std::string missing = missingFigures(*core.coreMaterial);
@@ -151,47 +178,39 @@ SearchOutcome searchCatalogue(const Request& search) {
         source.option = gapped ? OptionId::LeastLoss : OptionId::Gap;
         source.text = gapped ? "" : "0";
         r.gaps = {source};
+        const Design& d = r.design;
+        const double noGapTurns = trialAt(d, 0).N;
+        bool tooThick = false;  // a thinner gauge's winding did not fit even with no gap
         // The thinnest gauge the current density allows first, then thicker.
         for (auto gauge = gauges.rbegin(); gauge != gauges.rend(); ++gauge) {
             const std::optional<Wire> wire = awgWire(*gauge, insulation);
             if (!wire || copperAreaSquareMillimetres(wire->bare) < neededArea) continue;
             r.winding->wire = *wire;
-            const Design& d = r.design;
-            const double mostByFill = std::floor(r.winding->maxFillPercent / 100 * d.Din * d.Din /
-                                                 (wire->insulated * wire->insulated));
+            const TurnsRange turns = leastLossTurns(r, noGapTurns);
+            outcome.candidates +=
+                1 + (gapped && turns.most >= turns.least ? static_cast<std::uint64_t>(turns.most - turns.least + 1) : 0);
+            // The fewest turns do not fit a thinner wire: no gap and no thicker gauge can.
+            if (tooThick && pruning == SearchPruning::On) continue;
             GapPoint noGap;
             const Row atNoGap = evaluateRow(r, noGap);
             ++outcome.examined;
-            const double least = std::floor(atNoGap.trial.N) + 1;
-            outcome.candidates += 1 + (gapped && mostByFill >= least ? static_cast<std::uint64_t>(mostByFill - least + 1) : 0);
-            if (!atNoGap.winding.fits) {
-                // The fewest turns do not fit: no gap and no thicker gauge can.
-                const double miss = missBy(r, atNoGap);
-                if (outcome.working.empty() && miss < closestMiss) {
-                    closestMiss = miss;
-                    outcome.closest = designOf(r, atNoGap);
-                }
-                break;
-            }
+            tooThick = tooThick || !atNoGap.winding.fits;
             Row row = atNoGap;
-            if (gapped) {
-                const LeastLossGap leastLoss = leastLossGap(r);
-                outcome.examined += leastLoss.examined;
+            if (gapped && (atNoGap.winding.fits || pruning == SearchPruning::Off)) {
+                const LeastLossGap leastLoss =
+                    pruning == SearchPruning::On ? leastLossGap(r) : leastLossGapByScan(r);
+                outcome.examined += leastLoss.examined - 1;  // its gap 0 is counted
                 if (leastLoss.found) {
-                    GapPoint point;
-                    point.G = leastLoss.G;
-                    point.millimetres = kMillimetresPerInch * leastLoss.G;
-                    row = evaluateRow(r, point);
+                    row = evaluateRow(r, gapAsPrinted(leastLoss.G));
+                } else if (leastLoss.mostTurnsFitting > 0) {
+                    // None works: the flux density is least at the most turns that fit.
+                    consider(r, evaluateRow(r, gapAsPrinted(gapForTurns(d, leastLoss.mostTurnsFitting).G)));
                 }
             }
             if (works(row)) {
                 outcome.working.push_back(designOf(r, row));
-            } else if (outcome.working.empty()) {
-                const double miss = missBy(r, row);
-                if (miss < closestMiss) {
-                    closestMiss = miss;
-                    outcome.closest = designOf(r, row);
-                }
+            } else {
+                consider(r, row);
             }
         }
     }
@@ -201,7 +220,8 @@ SearchOutcome searchCatalogue(const Request& search) {
                          const double ka = rankKey(a, rank);
                          const double kb = rankKey(b, rank);
                          if (ka != kb) return ka < kb;
-                         return a.coreVolumeCm3 < b.coreVolumeCm3;
+                         if (a.coreVolumeCm3 != b.coreVolumeCm3) return a.coreVolumeCm3 < b.coreVolumeCm3;
+                         return a.row.heat.state.totalLoss < b.row.heat.state.totalLoss;
                      });
     if (outcome.working.empty() && outcome.closest) {
         outcome.closestMisses = missesOf(outcome.closest->request, outcome.closest->row);

@@ -5,7 +5,9 @@
 // gap with the least loss (a powder core at its distributed gap, gap 0,
 // unless gapping is allowed). A design works when its winding fits, its core
 // does not saturate at the winding's temperature and it runs cool. The
-// designs that work come ranked, best first.
+// designs that work come ranked, best first: by the key asked for, then the
+// core's volume, then the total loss (so that among one core's wires the
+// least lossy comes first, whatever the key).
 //
 // Each design is a single design of its own: its part, gap and wire given as
 // --core, --gap and --awg (with the same --insulation, --max-fill, --ambient
@@ -13,7 +15,8 @@
 //
 // What is not worked out: a gauge thicker than one whose winding does not fit
 // even with no gap (the fewest turns) cannot fit either; and the least-loss
-// gap drops the turns it can show cannot win (least_loss.h).
+// gap drops the turns it can show cannot win (least_loss.h). With the pruning
+// off every candidate is worked out, for checking that it finds the same.
 #pragma once
 
 #include <cstdint>
@@ -42,13 +45,17 @@ struct SearchOutcome {
     std::vector<SearchDesign> working;  // every design that works, best first
     std::vector<SkippedCore> skipped;   // cores without the figures a verdict needs
     std::size_t coresSearched = 0;
-    std::uint64_t candidates = 0;       // windings in reach: each core, gauge and whole turns up to the fill limit
-    std::uint64_t examined = 0;         // those worked out
+    // Windings in reach: each core and gauge the current density allows at
+    // gap 0 and, when gapped, at each whole turns up to the fill limit.
+    std::uint64_t candidates = 0;
+    std::uint64_t examined = 0;         // those worked out, each once
     std::optional<SearchDesign> closest;  // when none works: the one that came nearest
     std::string closestMisses;            // and what it misses, "saturates (...)"
 };
 
-SearchOutcome searchCatalogue(const Request& request);
+enum class SearchPruning { On, Off };
+
+SearchOutcome searchCatalogue(const Request& request, SearchPruning pruning = SearchPruning::On);
 
 // The key a design is ranked by: its total loss, its core's volume, its rise
 // or its copper's volume.

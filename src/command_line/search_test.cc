@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "command_line/arguments.h"
 #include "command_line_run.h"
 
 namespace ballast {
@@ -35,6 +39,7 @@ std::vector<Fields> csvRows(const std::vector<std::string>& args) {
     const std::vector<std::string> keys = split(lines[0], ',');
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string> fields = split(lines[i], ',');
+        EXPECT_EQ(keys.size(), fields.size()) << lines[i];
         Fields row;
         for (std::size_t k = 0; k < keys.size() && k < fields.size(); ++k) row[keys[k]] = fields[k];
         rows.push_back(row);
@@ -42,31 +47,142 @@ std::vector<Fields> csvRows(const std::vector<std::string>& args) {
     return rows;
 }
 
-// Each result, its part, gap and wire given to a single design, prints the
-// same figures to the last digit.
+// Each result, its part, gap and wire given to a single design with the
+// search's own limits, prints the same figures to the last digit: the gap as
+// the csv gives it reads back as the same double. Among them gaps of both
+// kinds: a ferrite's least-loss gap, and with --allow-gap a powder core's.
 TEST(Search, EveryResultIsASingleDesignOfItsOwn) {
-    const std::vector<Fields> results = csvRows(lineWith({"--top=12"}));
-    ASSERT_EQ(12u, results.size());
-    bool gapped = false;
-    for (const Fields& result : results) {
-        SCOPED_TRACE(result.at("part_number") + " AWG " + result.at("awg"));
-        gapped = gapped || result.at("gap_in") != "0";
-        const std::vector<Fields> single = csvRows({"-V", "120", "-I", "1.2", "-f", "60", "--core", result.at("part_number"),
-                                                    "--gap", result.at("gap_in"), "--awg", result.at("awg")});
-        ASSERT_EQ(1u, single.size());
-        for (const auto& [key, value] : single[0]) {
-            if (key == "gap_mm" || key == "solved_for") continue;  // the gap typed in inches; a given gap is not solved
-            EXPECT_EQ(value, result.at(key)) << key;
+    struct Case {
+        std::vector<std::string> limits;  // given to the search and to each single design
+        std::vector<std::string> search;  // given to the search only
+        std::size_t top;
+    };
+    const Case cases[] = {
+        {{}, {"--top=12"}, 12},
+        {{"--insulation=single", "--max-fill=30", "--ambient=25", "--max-rise=40"},
+         {"--allow-gap", "--rank=copper", "--top=8"},
+         8},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.limits;
+        args.insert(args.end(), c.search.begin(), c.search.end());
+        const std::vector<Fields> results = csvRows(lineWith(args));
+        ASSERT_EQ(c.top, results.size());
+        std::set<std::string> gappedFamilies;
+        for (const Fields& result : results) {
+            SCOPED_TRACE(result.at("part_number") + " AWG " + result.at("awg") + " gap " + result.at("gap_in"));
+            if (result.at("gap_in") != "0") gappedFamilies.insert(result.at("maker"));
+            std::vector<std::string> single = {"-V", "120", "-I", "1.2", "-f", "60", "--core", result.at("part_number"),
+                                               "--gap", result.at("gap_in"), "--awg", result.at("awg")};
+            single.insert(single.end(), c.limits.begin(), c.limits.end());
+            const std::vector<Fields> rows = csvRows(single);
+            ASSERT_EQ(1u, rows.size());
+            for (const auto& [key, value] : rows[0]) EXPECT_EQ(value, result.at(key)) << key;
+            // And it works.
+            EXPECT_EQ("true", result.at("fits"));
+            EXPECT_EQ("false", result.at("saturates"));
+            EXPECT_EQ("true", result.at("runs_cool"));
         }
-        // And it works.
-        EXPECT_EQ("true", result.at("fits"));
-        EXPECT_EQ("false", result.at("saturates"));
-        EXPECT_EQ("true", result.at("runs_cool"));
+        EXPECT_TRUE(gappedFamilies.count("Ferroxcube") == 1 || gappedFamilies.count("Magnetics") == 1);
     }
-    EXPECT_TRUE(gapped);  // a ferrite's least-loss gap among them
 }
 
-TEST(Search, BestFirstByTheRankAskedTiesByVolume) {
+// The json's designs are the csv's rows: the same keys in the same order,
+// the same values (a number as the same double, an empty field as null).
+TEST(Search, TheCsvAndTheJsonCarryTheSameDesigns) {
+    const std::vector<std::string> args = lineWith({"--top=7", "--allow-gap"});
+    std::vector<std::string> csvArgs = args;
+    csvArgs.push_back("--format=csv");
+    const std::vector<std::string> lines = csvLines(run(csvArgs).out);
+    std::vector<std::string> jsonArgs = args;
+    jsonArgs.push_back("--format=json");
+    const Outcome json = run(jsonArgs);
+    ASSERT_EQ(0, json.status);
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(json.out);
+    const nlohmann::ordered_json& designs = document.at("designs");
+    ASSERT_EQ(8u, lines.size());
+    ASSERT_EQ(7u, designs.size());
+    EXPECT_LT(7, document.at("search").at("designs_working").get<int>());
+    const std::vector<std::string> keys = split(lines[0], ',');
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const std::vector<std::string> fields = split(lines[i + 1], ',');
+        ASSERT_EQ(keys.size(), fields.size());
+        ASSERT_EQ(keys.size(), designs[i].size());
+        std::size_t k = 0;
+        for (const auto& [key, value] : designs[i].items()) {
+            SCOPED_TRACE(key);
+            EXPECT_EQ(keys[k], key);
+            const std::string& field = fields[k];
+            if (value.is_null()) {
+                EXPECT_EQ("", field);
+            } else if (value.is_boolean()) {
+                EXPECT_EQ(value.get<bool>() ? "true" : "false", field);
+            } else if (value.is_number()) {
+                EXPECT_EQ(value.get<double>(), numberOf(field));
+            } else {
+                EXPECT_EQ(value.get<std::string>(), field);
+            }
+            ++k;
+        }
+    }
+}
+
+Request searchRequest(std::vector<std::string> more) {
+    std::vector<std::string> words = {"ballast"};
+    for (const std::vector<std::string>& part : {kLine, more}) words.insert(words.end(), part.begin(), part.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const ArgumentsRead read = readArguments(static_cast<int>(words.size()), argv.data());
+    EXPECT_EQ("", read.problem);
+    return read.request;
+}
+
+// What the pruning leaves out could not have won: with every candidate worked
+// out, every gauge and every whole number of turns of each, the search finds
+// the same designs at the same gaps, in the same order, and comes as near when
+// none works.
+TEST(Search, ThePrunedSearchFindsWhatWorkingOutEveryCandidateFinds) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"-I", "0.25", "--max-current-density=3"},
+        {"--allow-gap", "--insulation=single", "--max-fill=30", "--ambient=60", "--max-rise=35"},
+        {"-V", "230", "-I", "0.4", "-f", "50", "--rank=rise"},
+        {"-I", "5", "--family=ferrite"},
+    };
+    for (const std::vector<std::string>& more : cases) {
+        std::string name;
+        for (const std::string& word : more) name += word + " ";
+        SCOPED_TRACE(name);
+        const Request request = searchRequest(more);
+        const SearchOutcome pruned = searchCatalogue(request);
+        const SearchOutcome full = searchCatalogue(request, SearchPruning::Off);
+        EXPECT_EQ(full.candidates, full.examined);
+        EXPECT_EQ(full.candidates, pruned.candidates);
+        EXPECT_LT(pruned.examined, pruned.candidates);
+        EXPECT_EQ(full.coresSearched, pruned.coresSearched);
+        ASSERT_EQ(full.working.size(), pruned.working.size());
+        for (std::size_t i = 0; i < full.working.size(); ++i) {
+            const SearchDesign& a = full.working[i];
+            const SearchDesign& b = pruned.working[i];
+            EXPECT_EQ(a.request.core, b.request.core) << i;
+            EXPECT_EQ(a.request.winding->wire.size, b.request.winding->wire.size) << i;
+            EXPECT_EQ(a.row.trial.G, b.row.trial.G) << i;
+            EXPECT_EQ(a.row.heat.state.totalLoss, b.row.heat.state.totalLoss) << i;
+        }
+        ASSERT_EQ(full.closest.has_value(), pruned.closest.has_value());
+        if (full.closest) {
+            EXPECT_EQ(full.closest->request.core, pruned.closest->request.core);
+            EXPECT_EQ(full.closest->request.winding->wire.size, pruned.closest->request.winding->wire.size);
+            EXPECT_EQ(full.closest->row.trial.G, pruned.closest->row.trial.G);
+            EXPECT_EQ(full.closestMisses, pruned.closestMisses);
+        }
+    }
+}
+
+// Ties by the core's volume, then by the loss: ranked by volume, one core's
+// wires come least lossy first.
+TEST(Search, BestFirstByTheRankAskedTiesByVolumeThenLoss) {
     struct Case {
         const char* rank;
         const char* key;
@@ -79,8 +195,13 @@ TEST(Search, BestFirstByTheRankAskedTiesByVolume) {
             const double before = numberOf(results[i - 1].at(c.key));
             const double now = numberOf(results[i].at(c.key));
             EXPECT_LE(before, now) << c.rank << " " << i;
-            if (before == now) {
-                EXPECT_LE(numberOf(results[i - 1].at("core_volume_cm3")), numberOf(results[i].at("core_volume_cm3")));
+            if (before != now) continue;
+            const double volumeBefore = numberOf(results[i - 1].at("core_volume_cm3"));
+            const double volume = numberOf(results[i].at("core_volume_cm3"));
+            EXPECT_LE(volumeBefore, volume) << c.rank << " " << i;
+            if (volumeBefore == volume) {
+                EXPECT_LE(numberOf(results[i - 1].at("total_loss_W")), numberOf(results[i].at("total_loss_W")))
+                    << c.rank << " " << i;
             }
         }
     }
@@ -116,11 +237,29 @@ TEST(Search, SkippedCoresAreCountedAndListedWhenAsked) {
     EXPECT_NE(std::string::npos, verbose.err.find("ballast: skipped B64290L0022X830 (TDK, N30): no saturation on record\n"));
 }
 
+// Nothing works: the nearest design and what it misses. A ferrite whose every
+// gap saturates comes nearest at its most turns, where its flux density is least.
 TEST(Search, NothingWorksSaysWhatCameNearest) {
-    const Outcome r = run(lineWith({"--max-outside=30mm"}));
-    EXPECT_EQ(1, r.status);
-    EXPECT_EQ("", r.out);
-    EXPECT_NE(std::string::npos, r.err.find("ballast: no design works; the nearest is ")) << r.err;
+    struct Case {
+        std::vector<std::string> more;
+        std::string last;  // the last line of standard error
+    };
+    const Case cases[] = {
+        {{"--max-outside=30mm"},
+         "ballast: no design works; the nearest is TX20/10/7-3C94 (3C94) with AWG 24 at the gap 0 in: its turns do not "
+         "go through the hole\n"},
+        {{"-I", "5", "--family=ferrite"},
+         "ballast: no design works; the nearest is TX140/106/25-3C94 (3C94) with AWG 15 at the gap 1.2038652875803035 "
+         "in: it saturates: 5533 gauss, 3681 at 109.9 C; it runs hot: 69.9 C above the air, 50.0 C allowed\n"},
+        {{"--family=iron_powder"}, "ballast: no design works: no core of the catalogue passes the filters\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(lineWith(c.more));
+        EXPECT_EQ(1, r.status);
+        EXPECT_EQ("", r.out);
+        ASSERT_GE(r.err.size(), c.last.size());
+        EXPECT_EQ(c.last, r.err.substr(r.err.size() - c.last.size()));
+    }
 }
 
 TEST(Search, OptionsThatGoWithItAndWithoutIt) {
@@ -133,6 +272,8 @@ TEST(Search, OptionsThatGoWithItAndWithoutIt) {
         {lineWith({"--core=0077083A7"}), "ballast: option '--core': '0077083A7' goes without --search, which chooses it" + kTryHelp},
         {lineWith({"-g", "0.1"}), "ballast: option '--gap': '0.1' goes without --search, which chooses it" + kTryHelp},
         {lineWith({"--least-loss"}), "ballast: option '--least-loss' goes without --search, which chooses the gap" + kTryHelp},
+        {lineWith({"--list-cores"}), "ballast: option '--list-cores' goes without --search" + kTryHelp},
+        {lineWith({"--list-materials=3C"}), "ballast: option '--list-materials' goes without --search" + kTryHelp},
         {lineWith({"--family=glass"}),
          "ballast: option '--family': 'glass' is not ferrite, alloy_powder, iron_powder or silicon_steel" + kTryHelp},
         {lineWith({"--rank=price"}), "ballast: option '--rank': 'price' is not loss, volume, rise or copper" + kTryHelp},

@@ -52,11 +52,14 @@ std::string axisCommands(const char* axis, const AxisScale& scale) {
     text += "set logscale " + name + "\nset " + name + "tics (";
     const int first = static_cast<int>(std::floor(std::log10(scale.low)));
     const int last = static_cast<int>(std::ceil(std::log10(scale.high)));
-    const bool fine = std::log10(scale.high / scale.low) <= 3;
+    const double decades = std::log10(scale.high / scale.low);
+    const bool fine = decades <= 3;
+    const bool finer = decades <= 1.5;  // 1, 2 and 5 alone leave three or four tics
     bool any = false;
     for (int power = first; power <= last; ++power) {
-        for (const double multiple : {1.0, 2.0, 5.0}) {
+        for (const double multiple : {1.0, 2.0, 3.0, 5.0}) {
             if (multiple != 1 && !fine) continue;
+            if (multiple == 3 && !finer) continue;
             const double tic = multiple * std::pow(10.0, power);
             if (tic < scale.low || tic > scale.high) continue;
             if (any) text += ", ";

@@ -29,7 +29,8 @@ double axisFraction(const AxisScale& scale, double value);
 
 // The gnuplot commands for `axis` ("x" or "y") on `scale`: its range, and on a
 // logarithmic scale tics at 1, 2 and 5 times each power of ten over up to
-// three decades (gnuplot's own are then too sparse), at each power beyond.
+// three decades (gnuplot's own are then too sparse), and at 3 times too over
+// up to a decade and a half; at each power beyond three decades.
 std::string axisCommands(const char* axis, const AxisScale& scale);
 
 }  // namespace ballast

@@ -69,6 +69,16 @@ std::string gapPictureScript(const GapPicture& picture, PictureFormat format) {
     }
     s += std::string("set y2label 'peak flux density (G)' textcolor rgb ") + kFluxColour + "\n";
     s += std::string("set y2tics textcolor rgb ") + kFluxColour + "\n";
+    if (std::isfinite(picture.bsatGauss) && picture.fluxKnown > 0) {
+        // The axis is scaled to round numbers, and a round saturation level
+        // at an end of it would lie on the border: the scale takes in a
+        // margin on both sides of it.
+        const double span = std::max(picture.mostFlux, picture.bsatGauss) -
+                            std::min(picture.leastFlux, picture.bsatGauss);
+        const double margin = 0.04 * (span > 0 ? span : picture.bsatGauss);
+        s += "set y2range [*<" + gnuplotNumber(picture.bsatGauss - margin) + ":" +
+             gnuplotNumber(picture.bsatGauss + margin) + "<*]\n";
+    }
     s += "set key at screen 0.49, 0.01 center bottom horizontal maxrows 2 Left reverse samplen 3 width 2\n";
 
     std::string plot;
@@ -117,7 +127,11 @@ void addGapPoint(GapPicture& picture, const GapPicturePoint& point) {
     picture.leastGap = std::min(picture.leastGap, point.gapInches);
     picture.mostGap = std::max(picture.mostGap, point.gapInches);
     if (std::isfinite(point.turns)) ++picture.turnsKnown;
-    if (std::isfinite(point.fluxGauss)) ++picture.fluxKnown;
+    if (std::isfinite(point.fluxGauss)) {
+        ++picture.fluxKnown;
+        picture.leastFlux = std::min(picture.leastFlux, point.fluxGauss);
+        picture.mostFlux = std::max(picture.mostFlux, point.fluxGauss);
+    }
     if (std::isfinite(point.windingCelsius)) {
         ++picture.temperaturesKnown;
         picture.leastCelsius = std::min(picture.leastCelsius, point.windingCelsius);

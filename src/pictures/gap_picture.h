@@ -1,7 +1,8 @@
 // The picture of the trials against the gap: turns (left axis) and peak
 // flux density in gauss (right axis) against the gap in inches (bottom
 // axis, millimetres on the top one), with the saturation flux density as a
-// dashed level on the flux axis when it is known. When the winding's
+// dashed level on the flux axis when it is known, kept off the graph's top
+// and bottom edges, where the border would hide it. When the winding's
 // temperature is known for any point it gets a panel of its own below, in
 // degrees Celsius, sharing the gap axis: gauss and degrees have no scale in
 // common, and a third axis on the same panel would leave the reader to work
@@ -36,6 +37,8 @@ struct GapPicture {
     bool ascending = true;  // each gap at least the one before
     double leastGap = std::numeric_limits<double>::infinity();
     double mostGap = -std::numeric_limits<double>::infinity();
+    double leastFlux = std::numeric_limits<double>::infinity();
+    double mostFlux = -std::numeric_limits<double>::infinity();
     double leastCelsius = std::numeric_limits<double>::infinity();
     double mostCelsius = -std::numeric_limits<double>::infinity();
 };

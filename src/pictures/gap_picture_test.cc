@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include "picture_checks.h"
@@ -61,6 +63,31 @@ TEST(GapPicture, WithNoTemperatureKnownThereIsNoTemperaturePanel) {
     const std::string shown = svgText(svg);
     EXPECT_EQ(std::string::npos, shown.find("winding")) << shown;
     EXPECT_NE(std::string::npos, shown.find("gap (in)")) << shown;
+}
+
+// A saturation level above every flux density, on a round number where the
+// axis would otherwise end: the axis goes on past it, so that the dashed
+// level is not drawn along the graph's border.
+TEST(GapPicture, ASaturationLevelAtTheEndOfTheFluxAxisStaysInsideTheGraph) {
+    TempFolder folder;
+    const std::string file = folder.path + "/bsat.svg";
+    GapPicture picture = beginGapPicture(kTitle, 8000);
+    for (int k = 0; k <= 29; ++k) {
+        const double step = k;
+        addGapPoint(picture, {0.004 + 0.004 * step, 3300 + 25 * step, 4100 - 20 * step, kUnknown});
+    }
+    ASSERT_EQ("", drawGapPicture(picture, file));
+    const std::string svg = readFile(file);
+    ASSERT_EQ("", svgProblem(svg));
+    // The numbers shown: gaps below 4, turns below 4100, gauss up to past 8000.
+    double most = 0;
+    std::istringstream shown(svgText(svg));
+    for (std::string line; std::getline(shown, line);) {
+        if (!line.empty() && line.find_first_not_of("0123456789.") == std::string::npos) {
+            most = std::max(most, std::stod(line));
+        }
+    }
+    EXPECT_GT(most, 8000);
 }
 
 TEST(GapPicture, APngHasThePngSignature) {

@@ -5,7 +5,8 @@
 // graph's width and height (0 to 1 across it). Labels are placed in the
 // order given, so the first get the places nearest their points. The
 // awkward case: points too crowded for every label to find a free place;
-// each then takes the place where it overlaps least.
+// each then takes the place where it overlaps least. A label of no width
+// and height is a marked point only, kept clear like the others.
 #pragma once
 
 #include <vector>

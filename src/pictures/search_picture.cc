@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "pictures/axis_scale.h"
@@ -28,18 +30,23 @@ const char* const kTopColour = "'#c0392b'";
 std::string labelCommands(const SearchPicture& picture, const AxisScale& xScale, const AxisScale& yScale) {
     const double graphWidth = (kRight - kLeft) * kPictureWidth;
     const double graphHeight = (kTop - kBottom) * kPictureHeight;
+    // A part marked again (the same core with another wire, straight above
+    // or below) keeps the label of its first, best mark.
     std::vector<LabelRequest> requests;
+    std::set<std::string> labelled;
     for (const SearchPicturePoint& top : picture.tops) {
+        const bool first = labelled.insert(top.label).second;
         const double characters = static_cast<double>(top.label.size()) + 1;  // and the ground's margins
         requests.push_back(LabelRequest{axisFraction(xScale, top.volumeCm3), axisFraction(yScale, top.totalLossW),
-                                        characters * kCharacterWidth / graphWidth,
-                                        kLabelHeight / graphHeight});
+                                        first ? characters * kCharacterWidth / graphWidth : 0,
+                                        first ? kLabelHeight / graphHeight : 0});
     }
     const std::vector<LabelPlace> places = placeLabels(requests, kMarkSize / graphWidth, kMarkSize / graphHeight);
     std::string s = "set style textbox opaque fillcolor rgb 'white' noborder margins 2,1\n";
     for (std::size_t i = 0; i < places.size(); ++i) {
         const LabelPlace& place = places[i];
         const LabelRequest& request = requests[i];
+        if (request.width == 0) continue;
         // The label's left end, less half a character of margin on each side.
         const double textLeft = place.left + 0.5 * kCharacterWidth / graphWidth;
         s += "set label " + std::to_string(i + 1) + " " + gnuplotQuoted(picture.tops[i].label) + " at graph " +

@@ -1,6 +1,7 @@
 // The picture of a catalogue search: total loss in watts against core
 // volume in cubic centimetres, one point for every design that works, the
-// best few marked apart and labelled with their part numbers. Both axes are
+// best few marked apart and labelled with their part numbers, a part marked
+// more than once (one core, several wires) once. Both axes are
 // logarithmic when their values span a factor of ten or more. The points
 // go to a temporary file as they come; only the marked ones are kept in
 // memory, for their labels, so the caller marks a few (tens, not

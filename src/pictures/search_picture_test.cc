@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "picture_checks.h"
@@ -52,6 +53,37 @@ TEST(SearchPicture, AnSvgCarriesTheTitleTheAxesTheKeyAndEveryMarkedPartNumber) {
     // Logarithmic axes, numbered at 1, 2 and 5 times the powers of ten.
     for (const char* tic : {"\n1\n", "\n2\n", "\n5\n", "\n10\n", "\n20\n", "\n100\n", "\n200\n", "\n0.5\n"})
         EXPECT_NE(std::string::npos, shown.find(tic)) << tic;
+}
+
+// Where `text` is drawn in an SVG of gnuplot's: the translations of the
+// groups that hold it (a boxed label is drawn twice at one place, its ground
+// and its text).
+std::set<std::string> placesOf(const std::string& svg, const std::string& text) {
+    std::set<std::string> places;
+    const std::string element = "<text>" + text + "</text>";
+    for (std::size_t at = svg.find(element); at != std::string::npos; at = svg.find(element, at + 1)) {
+        const std::size_t translate = svg.rfind("translate(", at);
+        if (translate == std::string::npos) continue;
+        places.insert(svg.substr(translate, svg.find(')', translate) - translate));
+    }
+    return places;
+}
+
+// The same core wound with three wires is three marks straight above one
+// another: its part number is shown once, beside the best of them.
+TEST(SearchPicture, APartMarkedMoreThanOnceIsLabelledOnce) {
+    TempFolder folder;
+    const std::string file = folder.path + "/again.svg";
+    SearchPicture picture = beginSearchPicture(kTitle, "the best 4");
+    for (const double loss : {3.8, 4.5, 5.5}) addSearchPoint(picture, {234, loss, "0077339A7", true});
+    addSearchPoint(picture, {96, 4.4, "0058740A2", true});
+    addSearchPoint(picture, {50, 9, "0058620A2", false});
+    ASSERT_EQ("", drawSearchPicture(picture, file));
+    const std::string svg = readFile(file);
+    ASSERT_EQ("", svgProblem(svg));
+    for (const char* part : {"0077339A7", "0058740A2"}) EXPECT_EQ(1u, placesOf(svg, part).size()) << part;
+    // All four best are marked.
+    EXPECT_EQ(4u, picture.tops.size());
 }
 
 TEST(SearchPicture, APngHasThePngSignature) {

@@ -1,0 +1,90 @@
+// The pictures as the program draws them beside its rows: what they show,
+// and what happens to the rows when gnuplot is not there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "picture_checks.h"
+#include "program_run.h"
+
+namespace ballast::testing {
+namespace {
+
+const std::vector<std::string> kSweep = {"-V", "120", "-I", "1.2", "-f", "60", "--core", "T107/65/25-3C94",
+                                         "--sweep=0.05:0.8:0.05", "--awg=22"};
+const std::vector<std::string> kSearch = {"--search", "-V", "120", "-I", "1.2", "-f", "60", "--top=5"};
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+ProgramRun runIn(const std::string& folder, const std::vector<std::string>& args,
+                 const std::vector<std::string>& env = {}) {
+    ProgramSetup setup;
+    setup.args = args;
+    setup.env = env;
+    return runProgram(setup, folder);
+}
+
+// The picture is drawn after the rows: without gnuplot they are written all
+// the same, the run says why there is no picture and ends with status 1.
+TEST(PictureProgram, WithoutGnuplotTheRowsAreWrittenAndTheRunFails) {
+    for (const std::vector<std::string>& args : {kSweep, kSearch}) {
+        for (const char* format : {"--format=table", "--format=csv"}) {
+            SCOPED_TRACE(args[0] + " " + format);
+            TempFolder folder;
+            const ProgramRun plain = runIn(folder.path, with(args, {format}));
+            ASSERT_EQ(0, plain.exitStatus) << plain.err;
+            const std::string file = folder.path + "/picture.png";
+            const ProgramRun drawn = runIn(folder.path, with(args, {format, "--plot=" + file}),
+                                           {"BALLAST_GNUPLOT=ballast-test-no-such-gnuplot"});
+            EXPECT_EQ(1, drawn.exitStatus);
+            EXPECT_EQ(plain.out, drawn.out);
+            EXPECT_EQ(plain.err + "ballast: cannot draw \"" + file +
+                          "\": gnuplot is not installed (Debian package gnuplot-nox)\n",
+                      drawn.err);
+            EXPECT_FALSE(std::filesystem::exists(file));
+        }
+    }
+}
+
+// Each picture names its design in the title and its axes with their units;
+// a search's marks its best designs with their part numbers.
+TEST(PictureProgram, ThePicturesCarryTheirTitleAxesKeyAndParts) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {kSweep,
+         {"120 V, 1.2 A, 60 Hz; T107/65/25-3C94 (3C94); AWG 22", "gap (in)", "gap (mm)", "turns",
+          "peak flux density (G)", "saturation 3800 G", "winding (°C)", "winding temperature"}},
+        {kSearch,
+         {"120 V, 1.2 A, 60 Hz: the 67 designs that work", "core volume (cm³)", "total loss (W)",
+          "designs that work (67)", "the best 5 by loss", "0077339A7", "0058740A2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        TempFolder folder;
+        const std::string file = folder.path + "/picture.svg";
+        const ProgramRun run = runIn(folder.path, with(c.args, {"--plot=" + file}));
+        ASSERT_EQ(0, run.exitStatus) << run.err;
+        const std::string svg = readFile(file);
+        ASSERT_EQ("", svgProblem(svg));
+        const std::string text = svgText(svg);
+        for (const std::string& shown : c.shown) {
+            EXPECT_NE(std::string::npos, text.find(shown)) << shown << " in\n" << text;
+        }
+    }
+    // A png is a png.
+    TempFolder folder;
+    const ProgramRun run = runIn(folder.path, with(kSearch, {"--plot=" + folder.path + "/picture.png"}));
+    ASSERT_EQ(0, run.exitStatus) << run.err;
+    EXPECT_TRUE(hasPngSignature(readFile(folder.path + "/picture.png")));
+}
+
+}  // namespace
+}  // namespace ballast::testing
