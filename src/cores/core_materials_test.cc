@@ -73,6 +73,7 @@ TEST(CoreMaterials, NamesAsAUserTypesThem) {
         {"Kool u 60", "Kool M\u00B5 60"},
         {"KOOL M\u00B5 60", "Kool M\u00B5 60"},
         {"kool mmu 60", "Kool M\u00B5 60"},
+        {"Kool M\u03BC 60", "Kool M\u00B5 60"},  // the Greek letter, as some catalogues print it
         {"kool mu hf 60", "Kool M\u00B5 H\u0192 60"},
         {"KOOL MU H\u0192 60", "Kool M\u00B5 H\u0192 60"},
         {"kool mu max 60", "Kool M\u00B5 MAX 60"},
@@ -83,7 +84,6 @@ TEST(CoreMaterials, NamesAsAUserTypesThem) {
         {"M400 50A", nullptr},
         {"kool mu60", nullptr},    // nor are spaces ignored
         {"kool mu 61", nullptr},
-        {"Kool M\u03BC 60", nullptr},  // the Greek letter mu is not the micro sign
         {"", nullptr},
     };
     for (const auto& c : cases) {

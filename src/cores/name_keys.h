@@ -22,14 +22,16 @@ inline std::string partNumberKey(std::string_view partNumber) {
 }
 
 // A material name with ASCII case ignored, where `u` or `mu` may stand for
-// µ (U+00B5) and `f` for ƒ (U+0192): µ becomes u, ƒ becomes f, and the m's
+// µ (U+00B5, or the Greek letter U+03BC that some catalogues print) and `f`
+// for ƒ (U+0192): µ becomes u, ƒ becomes f, and the m's
 // just before a u are dropped, so "Kool Mµ 60", "kool mu 60" and "Kool u 60"
 // are all "kool u 60". Nothing else is folded: "-26" keeps its dash.
 inline std::string materialNameKey(std::string_view name) {
     std::string key;
     for (std::size_t i = 0; i < name.size(); ++i) {
         char c = name[i];
-        if (c == '\xC2' && i + 1 < name.size() && name[i + 1] == '\xB5') {
+        if ((c == '\xC2' && i + 1 < name.size() && name[i + 1] == '\xB5') ||
+            (c == '\xCE' && i + 1 < name.size() && name[i + 1] == '\xBC')) {
             c = 'u';
             ++i;
         } else if (c == '\xC6' && i + 1 < name.size() && name[i + 1] == '\x92') {
