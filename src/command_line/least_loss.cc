@@ -11,6 +11,7 @@
 #include "thermal/copper_temperature.h"
 #include "thermal/hot_saturation.h"
 #include "thermal/steady_state.h"
+#include "winding/winding.h"
 
 namespace ballast {
 namespace {
@@ -72,8 +73,11 @@ LeastLossGap leastLossGap(const Request& request) {
     Turns turns{request, {}, 0};
     const double least = std::floor(atNoGap.trial.N) + 1;
     const Wire& wire = request.winding->wire;
-    const double mostByFill =
-        std::floor(request.winding->maxFillPercent / 100 * d.Din * d.Din / (wire.insulated * wire.insulated));
+    // No more than a winding is ever laid with: above 2^53 whole numbers are
+    // no longer a double apart, and halving between them would never end.
+    const double mostByFill = std::min(
+        kMostTurns - 1,
+        std::floor(request.winding->maxFillPercent / 100 * d.Din * d.Din / (wire.insulated * wire.insulated)));
     double low = least;
     double high = least - 1;  // the last that fits; none yet
     if (least <= mostByFill && fits(turns.at(least))) {

@@ -6,13 +6,6 @@
 #include "units/units.h"
 
 namespace ballast {
-namespace {
-
-// The most turns counted exactly in a double.
-constexpr double kMostTurns = 9007199254740992.0;  // 2^53
-
-}  // namespace
-
 double heightFromArea(const Design& d) { return 2 * d.A / (d.Dout - d.Din); }
 
 Winding computeWinding(const Design& design, double height, const Trial& trial, const Wire& wire,
