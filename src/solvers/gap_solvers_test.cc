@@ -97,6 +97,28 @@ TEST(GapSolvers, AnOverflowOnTheWayDoesNotMakeTheGapInfinite) {
     EXPECT_TRUE(std::isfinite(gapForTurns(d, wound).G));
 }
 
+// The trim's turns, wound * sqrt(L / measured): a quotient too large or too
+// small for a double on the way to turns that are not. Scaling the
+// measurement by a power of four scales the exact turns by its square root,
+// a power of two, and leaves the rounding alone.
+TEST(GapSolvers, TheTrimsTurnsSurviveAQuotientOutOfRange) {
+    const Design d = kDesigns[0];
+    const double L = trialAt(d, 0).L;
+    struct Case {
+        double wound, measured;
+        int scale;  // measured = m * 4^scale with m in range
+    };
+    for (const Case c : {Case{1e-100, 1e-323, -536}, Case{1e-100, 4e-320, -530}, Case{1e200, 1e308, 500},
+                         Case{3, 0.25, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.wound << " " << c.measured);
+        const double m = std::ldexp(c.measured, -2 * c.scale);
+        const double expected = std::ldexp(c.wound * std::sqrt(L / m), -c.scale);
+        ASSERT_TRUE(std::isfinite(expected) && expected > 0);
+        EXPECT_EQ(expected, trimFromMeasurement(d, c.wound, c.measured).turns);
+    }
+    ASSERT_TRUE(std::isinf(1e-100 * std::sqrt(L / 1e-323)));  // the plain formula's infinity
+}
+
 TEST(GapSolvers, AMeasuredTrialWindingGivesTheTurnsAndTheGapItWasWoundOn) {
     for (const Design& d : kDesigns) {
         const double gap = 0.03;
