@@ -39,17 +39,9 @@ int refuse(Console& console, const std::string& problem, int status) {
     return status;
 }
 
-// "option '--sweep': '0:1:0.1' gives, at the gap 0.3 in, a trial with no
-// finite value for the turns and the peak flux density (...)".
+// The message for a row that is not finite.
 std::string notFiniteMessage(const Request& request, const Row& row, const std::string& what) {
-    const GapSource& source = request.gaps[row.gap.source];
-    std::string message = "option '" + longName(source.option) + "': " + inQuotes(source.text) + " gives";
-    if (source.option != OptionId::Gap) {
-        message += ", at the gap ";
-        appendShortest(message, row.trial.G);
-        message += " in,";
-    }
-    return message + " a trial with no finite value for " + what + " (the design's quantities are out of range)";
+    return notFiniteMessage(request.gaps[row.gap.source], row.trial.G, what);
 }
 
 // The rows written by the writer of the request's format.
@@ -119,10 +111,16 @@ int runRows(Console& console, const Request& request) {
     std::optional<TrimResult> trim;
     if (request.trim) {
         trim = trimResult(request);
-        if (!std::isfinite(trim->trim.turns) || !std::isfinite(trim->trim.effectiveGap)) {
+        const bool turns = std::isfinite(trim->trim.turns);
+        const bool gap = std::isfinite(trim->trim.effectiveGap);
+        if (!turns || !gap) {
+            const std::string what = !turns && !gap ? "the turns and the effective gap"
+                                     : !turns       ? "the turns"
+                                                    : "the effective gap";
             return refuse(console,
                           "option '--measured': " + inQuotes(request.trim->measuredText) +
-                              " gives a trim that is not a finite number: the design's quantities are out of range",
+                              " gives a trim with no finite value for " + what +
+                              " (the design's quantities are out of range)",
                           2);
         }
     }

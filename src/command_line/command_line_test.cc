@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,12 @@ namespace ballast {
 namespace {
 
 using namespace ballast::testing;
+
+std::string joined(const std::vector<std::string>& args) {
+    std::string text;
+    for (const std::string& arg : args) text += " " + arg;
+    return text;
+}
 
 TEST(CommandLine, ARowAboveSaturationIsMarkedAndOneAtItIsNot) {
     const Outcome r = run(exampleWith({"--gap=0", "--flux=30000", "--bsat=30000", "--format=csv"}));
@@ -79,6 +87,27 @@ TEST(CommandLine, WhatCannotBeDoneGetsItsStatusAndMessageAndNoRows) {
         {exampleWith({"-u", "1e300", "--sweep=0:9e18:4.5e18"}), 2,
          "ballast: option '--sweep': '0:9e18:4.5e18' gives, at the gap 9e+18 in, a trial with no finite value for "
          "the turns (the design's quantities are out of range)" + kTryHelp},
+        // A solved gap too large for a double is told as such, never shown.
+        {exampleWith({"--turns", "1e160"}), 2,
+         "ballast: option '--turns': '1e160' gives a gap that is not a finite number (the design's quantities are "
+         "out of range)" + kTryHelp},
+        {exampleWith({"--flux", "1e-300"}), 2,
+         "ballast: option '--flux': '1e-300' gives a gap that is not a finite number (the design's quantities are "
+         "out of range)" + kTryHelp},
+        // No finite trial with no gap: nothing to solve from, and no "fewer than the inf turns".
+        {{"-V", "1e308", "-I", "1", "-f", "1e-300", "--outside", "4", "--inside", "2", "-A", "1", "-u", "2000",
+          "--turns", "5"},
+         2,
+         "ballast: option '--turns': '5' gives, at the gap 0 in, a trial with no finite value for the inductance, the "
+         "turns and the peak flux density (the design's quantities are out of range)" + kTryHelp},
+        {{"-V", "1e308", "-I", "1", "-f", "1e-300", "--outside", "4", "--inside", "2", "-A", "1", "-u", "2000",
+          "--material=3C94", "--least-loss"},
+         2,
+         "ballast: option '--least-loss' gives, at the gap 0 in, a trial with no finite value for the inductance, the "
+         "turns and the peak flux density (the design's quantities are out of range)" + kTryHelp},
+        {exampleWith({"-g", "0.1", "--measured", "1e-300", "--wound", "1e200"}), 2,
+         "ballast: option '--measured': '1e-300' gives a trim with no finite value for the turns and the effective "
+         "gap (the design's quantities are out of range)" + kTryHelp},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -106,6 +135,80 @@ TEST(CommandLine, AFluxNoGapReachesGivesTheRowWithNoGapAndSaysSo) {
               "no gap\n",
               r.err);
     EXPECT_EQ("0", split(csvLines(r.out)[1], ',')[0]);
+}
+
+// A wire far too thin for the hole: its turns do not go through, and every
+// figure shown of it is finite and true (its diameter is not "0.0000").
+TEST(CommandLine, AWireFarTooThinDoesNotFitAndShowsOnlyFiniteFigures) {
+    const std::vector<std::string> args = exampleWith({"--wire=1e-12", "--build=0", "-g", "1e300", "-g", "0"});
+    const Outcome table = run(args);
+    ASSERT_EQ(0, table.status) << table.err;
+    EXPECT_NE(std::string::npos, table.out.find("Wire                   1e-12 in copper, 0.000000000001000 in overall\n"));
+    // Its winding row: the gap, the turns, "none", the two fills, "no" and the current density, a space apart.
+    const std::size_t block = table.out.find("  A/mm2\n");
+    ASSERT_NE(std::string::npos, block);
+    std::istringstream winding(table.out.substr(block + 8, table.out.find('\n', block + 8) - block - 8));
+    std::vector<std::string> words;
+    for (std::string word; winding >> word;) words.push_back(word);
+    ASSERT_EQ(7u, words.size());
+    EXPECT_EQ("none", words[2]);
+    EXPECT_EQ("no", words[5]);
+    EXPECT_NE(std::string::npos, table.out.find("  does not go through the hole\n"));
+
+    for (const char* format : {"--format=csv", "--format=json"}) {
+        std::vector<std::string> formatArgs = args;
+        formatArgs.push_back(format);
+        const Outcome r = run(formatArgs);
+        ASSERT_EQ(0, r.status) << r.err;
+        EXPECT_EQ(std::string::npos, r.out.find("inf")) << format;
+        EXPECT_EQ(std::string::npos, r.out.find("nan")) << format;
+    }
+    std::vector<std::string> jsonArgs = args;
+    jsonArgs.push_back("--format=json");
+    const nlohmann::json first = nlohmann::json::parse(run(jsonArgs).out).at("trials").at(0);
+    EXPECT_EQ(false, first.at("fits"));
+    EXPECT_TRUE(first.at("layers").is_null());
+    EXPECT_TRUE(first.at("wire_length_ft").is_null());
+    EXPECT_EQ(1e-12, first.at("wire_diameter_in").get<double>());
+}
+
+// However far out of range a design, its rows, table cells, json values and
+// messages never show an infinity or a NaN: what cannot be worked out is
+// refused, or left empty.
+TEST(CommandLine, NoFigureOrMessageIsInfiniteOrNaN) {
+    const std::vector<std::vector<std::string>> designs = {
+        {"-V", "1e308", "-I", "1.2", "-f", "60"},      {"-V", "1e300", "-I", "1e-300", "-f", "1e308"},
+        {"-V", "1e-300", "-I", "1", "-f", "1e300"},    {"-V", "120", "-I", "1e-300", "-f", "60"},
+        {"-V", "1e308", "-I", "1", "-f", "1e-300"},    {"-V", "120", "-I", "1.2", "-f", "60"},
+    };
+    const std::vector<std::vector<std::string>> questions = {
+        {"-g", "0"},
+        {"-g", "1e300"},
+        {"--turns", "1e155"},
+        {"--turns", "5"},
+        {"--flux", "1e-300"},
+        {"--flux", "1e300"},
+        {"--material=3C94", "--least-loss"},
+        {"--material=3C94", "-g", "0.1", "--awg=20"},
+        {"-g", "0.1", "--wire=1e-12", "--build=0", "--core-loss-density=1e300"},
+        {"-g", "0.1", "--measured=1e-300", "--wound=1e300"},
+        {"-g", "0.1", "--measured=1e-320", "--wound=1e-100"},
+    };
+    const std::regex notANumber("\\binf\\b|nan", std::regex::icase);
+    for (const auto& design : designs) {
+        for (const auto& question : questions) {
+            for (const char* format : {"--format=table", "--format=csv", "--format=json"}) {
+                std::vector<std::string> args = design;
+                for (const char* core : {"--outside=4", "--inside=2", "-A", "1", "-u", "2000", format}) args.push_back(core);
+                args.insert(args.end(), question.begin(), question.end());
+                SCOPED_TRACE(joined(args));
+                const Outcome r = run(args);
+                EXPECT_FALSE(std::regex_search(r.out, notANumber)) << r.out.substr(0, 400);
+                EXPECT_FALSE(std::regex_search(r.err, notANumber)) << r.err;
+                EXPECT_TRUE(r.status == 0 || r.status == 1 || r.status == 2);
+            }
+        }
+    }
 }
 
 TEST(CommandLine, HelpAndVersion) {

@@ -4,6 +4,7 @@
 
 #include "command_line/least_loss.h"
 #include "command_line/option_value.h"
+#include "command_line/rows.h"
 #include "numbers/number_format.h"
 #include "units/units.h"
 
@@ -14,6 +15,18 @@ GapPlan planGaps(const Request& request) {
     plan.solved.resize(request.gaps.size());
     for (std::size_t i = 0; i < request.gaps.size(); ++i) {
         const GapSource& source = request.gaps[i];
+        // Every solver starts from the trial with no gap: one that is not
+        // finite leaves nothing to solve, or to tell, with.
+        if (source.option != OptionId::Gap && source.option != OptionId::Sweep) {
+            const std::string what = notFiniteInTrial(trialAt(request.design, 0));
+            if (!what.empty()) {
+                if (plan.problem.empty()) {
+                    plan.problem = notFiniteMessage(source, 0, what);
+                    plan.status = 2;
+                }
+                continue;
+            }
+        }
         if (source.option == OptionId::Turns) {
             plan.solved[i] = gapForTurns(request.design, source.value);
             if (!plan.solved[i].reached && plan.problem.empty()) {
