@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace ballast {
 namespace {
@@ -45,6 +46,23 @@ TEST(GapSolvers, TheExampleAtTenThousandGaussStaysAtOrBelowIt) {
     EXPECT_LE(trialAt(d, solved.G).B, 10000.0);
     EXPECT_GT(trialAt(d, std::nextafter(solved.G, 0.0)).B, 10000.0);
     EXPECT_NEAR(0.0539, solved.G, 0.00005);
+}
+
+// Whatever the flux density asked for, the solved gap's flux is never above
+// it: every whole gauss, and a spread of fractions of each design's flux with
+// no gap.
+TEST(GapSolvers, ASolvedFluxIsNeverAboveTheFluxAskedFor) {
+    for (const Design& d : kDesigns) {
+        const double atNoGap = trialAt(d, 0).B;
+        std::vector<double> fluxes;
+        for (double gauss = 1; gauss < atNoGap; gauss += 1) fluxes.push_back(gauss);
+        for (int k = 1; k < 5000; ++k) fluxes.push_back(atNoGap * k / 5000);
+        for (const double flux : fluxes) {
+            const SolvedGap solved = gapForFlux(d, flux);
+            ASSERT_TRUE(solved.reached) << flux;
+            ASSERT_LE(trialAt(d, solved.G).B, flux) << d.V << " " << flux;
+        }
+    }
 }
 
 // Targets the design cannot reach are told by comparing turns or flux
