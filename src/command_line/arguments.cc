@@ -62,6 +62,7 @@ std::string about(const Reading& r, OptionId id, const std::string& reason) { re
 std::string unknownOption(std::string_view argument) {
     if (argument.substr(0, 2) != "--") return "unknown option " + inQuotes(argument.substr(0, 2));
     const std::string_view name = argument.substr(2, argument.find('=') - 2);
+    if (name.empty()) return "unknown option '--'";  // "--=3": no name is a prefix of every name
     std::string matches;
     int count = 0;
     for (const OptionSpec& spec : optionTable()) {
@@ -221,7 +222,7 @@ std::string readWinding(Reading& r) {
     if (r.has(Build) && !r.has(Wire)) return about(r, Build, "goes with --wire, which was not given");
     if (r.has(Insulation) && !wanted) return about(r, Insulation, "goes with a wire, and none was asked for");
     if (!wanted) return "";
-    if (r.has(Awg) && r.has(Wire)) return "options '--awg' and '--wire' cannot both be given";
+    if (r.has(Awg) && r.has(Wire)) return about(r, Wire, "goes without --awg, which names a wire too");
     if (r.has(CurrentDensity) && (r.has(Awg) || r.has(Wire))) {
         return about(r, CurrentDensity, "chooses the gauge, so it goes without --awg and --wire");
     }
@@ -442,7 +443,8 @@ std::string finishRequest(Reading& r) {
     if (problem.empty()) problem = readHeat(r);
     if (!problem.empty()) return problem;
 
-    if (r.has(Measured) != r.has(Wound)) return "options '--measured' and '--wound' go together";
+    if (r.has(Measured) && !r.has(Wound)) return about(r, Measured, "goes with --wound, which was not given");
+    if (r.has(Wound) && !r.has(Measured)) return about(r, Wound, "goes with --measured, which was not given");
     if (r.has(Measured)) {
         problem = checkAbove(r, Measured, 0, false);
         if (problem.empty()) problem = checkAbove(r, Wound, 0, false);
@@ -614,14 +616,15 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
     }
     for (OptionId id : kSearchOnly) {
         if (r.has(id)) {
-            read.problem = "option '" + longName(id) + "' goes with --search";
+            read.problem = optionSpec(id).value == ValueKind::None ? "option '" + longName(id) + "' goes with --search"
+                                                                   : about(r, id, "goes with --search");
             return read;
         }
     }
     for (OptionId id : {OptionId::ListCores, OptionId::ListMaterials}) {
         if (!r.has(id)) continue;
         if (r.has(OptionId::Plot)) {
-            read.problem = "option '--plot' goes with rows or a search, not with " + longName(id);
+            read.problem = about(r, OptionId::Plot, "goes with rows or a search, not with " + longName(id));
             return read;
         }
         read.request.action = id == OptionId::ListCores ? Request::Action::ListCores : Request::Action::ListMaterials;

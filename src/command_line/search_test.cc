@@ -129,7 +129,8 @@ TEST(Search, OptionsThatGoWithItAndWithoutIt) {
         std::string err;
     };
     const Case cases[] = {
-        {{"--top=3", "-V", "1"}, "ballast: option '--top' goes with --search" + kTryHelp},
+        {{"--top=3", "-V", "1"}, "ballast: option '--top': '3' goes with --search" + kTryHelp},
+        {lineWith({"--max-fill=101"}), "ballast: option '--max-fill': '101' is above 100" + kTryHelp},
         {lineWith({"--core=0077083A7"}), "ballast: option '--core': '0077083A7' goes without --search, which chooses it" + kTryHelp},
         {lineWith({"-g", "0.1"}), "ballast: option '--gap': '0.1' goes without --search, which chooses it" + kTryHelp},
         {lineWith({"--least-loss"}), "ballast: option '--least-loss' goes without --search, which chooses the gap" + kTryHelp},
