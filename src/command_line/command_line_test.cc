@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "command_line/option_table.h"
 #include "command_line_run.h"
 #include "design/design.h"
 #include "solvers/gap_solvers.h"
@@ -208,6 +209,34 @@ TEST(CommandLine, NoFigureOrMessageIsInfiniteOrNaN) {
                 EXPECT_TRUE(r.status == 0 || r.status == 1 || r.status == 2);
             }
         }
+    }
+}
+
+// Each way the command line ends with status 1 or 2 is one the help's
+// paragraph on the exit status names.
+TEST(CommandLine, TheHelpTellsEveryExitStatusTheProgramGives) {
+    const std::string help = helpText();
+    const std::string exitStatus = help.substr(help.find("Exit status:"));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* told;  // in the help's words
+    };
+    const Case cases[] = {
+        {exampleWith({"--turns=150"}), 1, "--turns asks fewer turns than the core needs"},
+        {{"-V", "120", "-I", "1.2", "-f", "60", "--core=0077083A7", "--least-loss", "--awg=14"}, 1,
+         "--least-loss finds no\ngap"},
+        {{"--search", "-V", "120", "-I", "1.2", "-f", "60", "--maker=nobody"}, 1, "a search finds nothing that works"},
+        {exampleWith({"-g", "0.1", "--plot=/nonexistent/folder/gaps.svg"}), 1, "a picture was not drawn"},
+        {exampleWith({"--bogus"}), 2, "the\ncommand line is wrong"},
+        {exampleWith({"-V", "1e308", "-g", "0.1"}), 2, "a design's results are not finite numbers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        EXPECT_EQ(c.status, run(c.args).status);
+        const std::size_t told = exitStatus.find(c.told);
+        ASSERT_NE(std::string::npos, told);
+        EXPECT_EQ(c.status == 1 ? "1" : "2", exitStatus.substr(exitStatus.rfind(c.status == 1 ? " 1 " : " 2 ", told) + 1, 1));
     }
 }
 
