@@ -515,6 +515,13 @@ std::string finishSearch(Reading& r) {
     if (!(d.V > 0)) return about(r, Voltage, "is not above 0");
     if (!(d.I > 0)) return about(r, Current, "is not above 0");
     if (!(d.freq > 0)) return about(r, Frequency, "is not above 0");
+    // Every design of the search needs this inductance; with none, no core is
+    // worth trying.
+    const double L = computeInductance(d.V, d.I, d.freq);
+    if (!(std::isfinite(L) && L > 0)) {
+        return "the search's inductance, (V / I) / (2 PI freq), is not a finite number above 0 (the design's "
+               "quantities are out of range)";
+    }
     SearchRequest& search = request.search;
     std::string problem;
     for (OptionId id : {MaxOutside, MaxHeight, MaxCurrentDensity, MaxFill, Top}) {
