@@ -70,7 +70,12 @@ TEST(CommandLine, WhatCannotBeDoneGetsItsStatusAndMessageAndNoRows) {
     const Case cases[] = {
         {exampleWith({"--bogus"}), 2, "ballast: unknown option '--bogus'" + kTryHelp},
         {exampleWith({"--gap=0.1", "--turns=150"}), 1,
-         "ballast: option '--turns': '150' is fewer than the 198 turns the core needs with no gap" + kTryHelp},
+         "ballast: option '--turns': '150' is fewer than the 197.89407061776464 turns the core needs with no gap "
+         "(198 whole turns)" + kTryHelp},
+        // A fraction of a turn short of them is refused too, a fraction over them is not.
+        {exampleWith({"--turns=197.89"}), 1,
+         "ballast: option '--turns': '197.89' is fewer than the 197.89407061776464 turns the core needs with no gap "
+         "(198 whole turns)" + kTryHelp},
         {exampleWith({"-V", "1e308", "-g", "0.05"}), 2,
          "ballast: option '--gap': '0.05' gives a trial with no finite value for the turns and the peak flux density "
          "(the design's quantities are out of range)" + kTryHelp},

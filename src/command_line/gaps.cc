@@ -6,6 +6,7 @@
 #include "command_line/option_value.h"
 #include "command_line/rows.h"
 #include "numbers/number_format.h"
+#include "numbers/shortest_text.h"
 #include "units/units.h"
 
 namespace ballast {
@@ -30,9 +31,14 @@ GapPlan planGaps(const Request& request) {
         if (source.option == OptionId::Turns) {
             plan.solved[i] = gapForTurns(request.design, source.value);
             if (!plan.solved[i].reached && plan.problem.empty()) {
-                plan.problem = "option '--turns': " + inQuotes(source.text) + " is fewer than the " +
-                               formatFixed(std::ceil(plan.solved[i].atNoGap.N), 0, 0) +
-                               " turns the core needs with no gap";
+                // The least turns accepted are the core's own with no gap,
+                // unrounded: 197.9 may be, 197.5 may not, and "198" alone
+                // would tell neither.
+                const double least = plan.solved[i].atNoGap.N;
+                plan.problem = "option '--turns': " + inQuotes(source.text) + " is fewer than the ";
+                appendShortest(plan.problem, least);
+                plan.problem += " turns the core needs with no gap (" + formatFixed(std::ceil(least), 0, 0) +
+                                " whole turns)";
                 plan.status = 1;
             }
         } else if (source.option == OptionId::LeastLoss) {
