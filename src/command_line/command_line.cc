@@ -40,7 +40,7 @@ int refuse(Console& console, const std::string& problem, int status) {
 }
 
 // The message for a row that is not finite.
-std::string notFiniteMessage(const Request& request, const Row& row, const std::string& what) {
+std::string rowNotFiniteMessage(const Request& request, const Row& row, const std::string& what) {
     return notFiniteMessage(request.gaps[row.gap.source], row.trial.G, what);
 }
 
@@ -129,7 +129,7 @@ int runRows(Console& console, const Request& request) {
         for (const std::optional<Row>& row : *rows) {
             if (!row) continue;
             const std::string what = notFiniteIn(request, *row);
-            if (!what.empty()) return refuse(console, notFiniteMessage(request, *row, what), 2);
+            if (!what.empty()) return refuse(console, rowNotFiniteMessage(request, *row, what), 2);
         }
     }
     for (const std::string& note : request.notes) writeMessage(console, "%s", note.c_str());
@@ -153,7 +153,7 @@ int runRows(Console& console, const Request& request) {
                                              : evaluateRow(request, gapPoint(request, plan, s, k));
             if (k != 0 && k + 1 != count) {
                 const std::string what = notFiniteIn(request, row);
-                if (!what.empty()) return refuse(console, notFiniteMessage(request, row, what), 2);
+                if (!what.empty()) return refuse(console, rowNotFiniteMessage(request, row, what), 2);
             }
             writeRow(console, writers, request, row);
             if (picture) addRowToPicture(*picture, row);
