@@ -111,8 +111,8 @@ TEST(ManualPage, EveryExampleRunsAsPasted) {
         std::filesystem::create_directory(folder.path + "/bin");
         std::filesystem::create_symlink(BALLAST_EXE, folder.path + "/bin/ballast");
         int status = -1;
-        outputOf("cd '" + folder.path + "' && PATH='" + folder.path + "/bin':\"$PATH\" && " + command + " >/dev/null 2>&1",
-                 status);
+        const std::string inFolder = "cd '" + folder.path + "' && PATH='" + folder.path + "/bin':\"$PATH\" && ";
+        outputOf(inFolder + command + " >/dev/null 2>&1", status);
         EXPECT_EQ(0, status);
     }
     EXPECT_GE(joined, 2u);  // the examples written on two lines are two

@@ -119,7 +119,8 @@ TEST(ReadArguments, EveryMistakeIsNamedInOneShape) {
          "option '--material': 'kool mu 61' is not a material in the library; the nearest are Kool M\xc2\xb5 60, "
          "Kool M\xc2\xb5 14, Kool M\xc2\xb5 26, Kool M\xc2\xb5 40 and Kool M\xc2\xb5 75"},
         {{"-V", "1", "-g0", "--core=0077083A7"}, "the design needs --current, --frequency"},
-        {exampleWith({"-g0", "--awg=20", "--wire=1mm"}), "option '--wire': '1mm' goes without --awg, which names a wire too"},
+        {exampleWith({"-g0", "--awg=20", "--wire=1mm"}),
+         "option '--wire': '1mm' goes without --awg, which names a wire too"},
         {exampleWith({"-g0", "--build=0.002"}), "option '--build': '0.002' goes with --wire, which was not given"},
         {exampleWith({"-g0", "--wire=0"}), "option '--wire': '0' is not above 0"},
         {exampleWith({"-g0", "--wire=1e-200"}), "option '--wire': '1e-200' is too thin for a copper area"},
@@ -154,7 +155,8 @@ TEST(ReadArguments, EveryMistakeIsNamedInOneShape) {
         {exampleWith({"-g0", "--measured=240"}), "option '--measured': '240' goes with --wound, which was not given"},
         {exampleWith({"-g0", "--wound=650"}), "option '--wound': '650' goes with --measured, which was not given"},
         {{"--=3"}, "unknown option '--'"},  // not "ambiguous" between every option
-        {{"--list-cores", "--plot=cores.svg"}, "option '--plot': 'cores.svg' goes with rows or a search, not with --list-cores"},
+        {{"--list-cores", "--plot=cores.svg"},
+         "option '--plot': 'cores.svg' goes with rows or a search, not with --list-cores"},
         {exampleWith({"-g0", "--maker=TDK"}), "option '--maker': 'TDK' goes with --search"},
         {exampleWith({"-g0", "--allow-gap"}), "option '--allow-gap' goes with --search"},
         {exampleWith({"--measured=240mHz", "--wound=650"}),

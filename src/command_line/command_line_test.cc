@@ -149,7 +149,8 @@ TEST(CommandLine, AWireFarTooThinDoesNotFitAndShowsOnlyFiniteFigures) {
     const std::vector<std::string> args = exampleWith({"--wire=1e-12", "--build=0", "-g", "1e300", "-g", "0"});
     const Outcome table = run(args);
     ASSERT_EQ(0, table.status) << table.err;
-    EXPECT_NE(std::string::npos, table.out.find("Wire                   1e-12 in copper, 0.000000000001000 in overall\n"));
+    EXPECT_NE(std::string::npos,
+              table.out.find("Wire                   1e-12 in copper, 0.000000000001000 in overall\n"));
     // Its winding row: the gap, the turns, "none", the two fills, "no" and the current density, a space apart.
     const std::size_t block = table.out.find("  A/mm2\n");
     ASSERT_NE(std::string::npos, block);
@@ -205,7 +206,9 @@ TEST(CommandLine, NoFigureOrMessageIsInfiniteOrNaN) {
         for (const auto& question : questions) {
             for (const char* format : {"--format=table", "--format=csv", "--format=json"}) {
                 std::vector<std::string> args = design;
-                for (const char* core : {"--outside=4", "--inside=2", "-A", "1", "-u", "2000", format}) args.push_back(core);
+                for (const char* core : {"--outside=4", "--inside=2", "-A", "1", "-u", "2000", format}) {
+                    args.push_back(core);
+                }
                 args.insert(args.end(), question.begin(), question.end());
                 SCOPED_TRACE(joined(args));
                 const Outcome r = run(args);
@@ -241,7 +244,9 @@ TEST(CommandLine, TheHelpTellsEveryExitStatusTheProgramGives) {
         EXPECT_EQ(c.status, run(c.args).status);
         const std::size_t told = exitStatus.find(c.told);
         ASSERT_NE(std::string::npos, told);
-        EXPECT_EQ(c.status == 1 ? "1" : "2", exitStatus.substr(exitStatus.rfind(c.status == 1 ? " 1 " : " 2 ", told) + 1, 1));
+        // The status the words come under is the last one named before them.
+        const std::size_t status = exitStatus.rfind(c.status == 1 ? " 1 " : " 2 ", told);
+        EXPECT_EQ(c.status == 1 ? "1" : "2", exitStatus.substr(status + 1, 1));
     }
 }
 

@@ -103,7 +103,9 @@ std::string notFiniteInTrial(const Trial& trial) {
 std::string notFiniteMessage(const GapSource& source, double G, const std::string& what) {
     std::string message = "option '" + longName(source.option) + "'";
     if (optionSpec(source.option).value != ValueKind::None) message += ": " + inQuotes(source.text);
-    if (!std::isfinite(G)) return message + " gives a gap that is not a finite number (the design's quantities are out of range)";
+    if (!std::isfinite(G)) {
+        return message + " gives a gap that is not a finite number (the design's quantities are out of range)";
+    }
     message += " gives";
     if (source.option != OptionId::Gap) {
         message += ", at the gap ";
