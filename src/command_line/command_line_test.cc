@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +22,20 @@ namespace ballast {
 namespace {
 
 using namespace ballast::testing;
+
+// Whether `text` shows an infinity or a NaN: "nan" in any case, or "inf" as a
+// word of its own ("information" is none).
+bool showsInfinityOrNaN(const std::string& text) {
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.find("nan") != std::string::npos) return true;
+    for (std::size_t at = lower.find("inf"); at != std::string::npos; at = lower.find("inf", at + 1)) {
+        const bool letterBefore = at > 0 && std::isalpha(static_cast<unsigned char>(lower[at - 1]));
+        const bool letterAfter = at + 3 < lower.size() && std::isalpha(static_cast<unsigned char>(lower[at + 3]));
+        if (!letterBefore && !letterAfter) return true;
+    }
+    return false;
+}
 
 std::string joined(const std::vector<std::string>& args) {
     std::string text;
@@ -201,7 +215,6 @@ TEST(CommandLine, NoFigureOrMessageIsInfiniteOrNaN) {
         {"-g", "0.1", "--measured=1e-300", "--wound=1e300"},
         {"-g", "0.1", "--measured=1e-320", "--wound=1e-100"},
     };
-    const std::regex notANumber("\\binf\\b|nan", std::regex::icase);
     for (const auto& design : designs) {
         for (const auto& question : questions) {
             for (const char* format : {"--format=table", "--format=csv", "--format=json"}) {
@@ -212,8 +225,8 @@ TEST(CommandLine, NoFigureOrMessageIsInfiniteOrNaN) {
                 args.insert(args.end(), question.begin(), question.end());
                 SCOPED_TRACE(joined(args));
                 const Outcome r = run(args);
-                EXPECT_FALSE(std::regex_search(r.out, notANumber)) << r.out.substr(0, 400);
-                EXPECT_FALSE(std::regex_search(r.err, notANumber)) << r.err;
+                EXPECT_FALSE(showsInfinityOrNaN(r.out)) << r.out.substr(0, 400);
+                EXPECT_FALSE(showsInfinityOrNaN(r.err)) << r.err;
                 EXPECT_TRUE(r.status == 0 || r.status == 1 || r.status == 2);
             }
         }
