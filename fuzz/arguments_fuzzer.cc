@@ -1,8 +1,8 @@
 // Fuzzes the command line with arbitrary arguments, in process on a memory
 // console, and checks what must hold whatever is typed: the run returns 0, 1
-// or 2; a refusal (2, or 1 for too few --turns) writes nothing on standard
-// output and ends its message with the pointer to --help, which no other run
-// writes; every other message line begins with "ballast: " and holds no
+// or 2; a refusal (2, or 1 for too few --turns or no least-loss gap) writes
+// nothing on standard output and ends its message with the pointer to --help,
+// which no other run writes; every other message line begins with "ballast: " and holds no
 // control byte; output and messages are UTF-8 (what was typed is shown in
 // ASCII, the catalogue's names are UTF-8); no figure on standard output or
 // in a message is an infinity or a NaN; and what a run that succeeds writes

@@ -49,6 +49,29 @@ TEST(CommandLineProgram, StatusesAndStreamsAndTheReportLeftAlone) {
     }
 }
 
+// A wire far too thin for the hole is decided at once, whatever is asked of
+// it: even the search for the least loss, which would otherwise halve between
+// turn counts too large for a double to tell apart, and never end (the run is
+// killed after 20 seconds).
+TEST(CommandLineProgram, AWireFarTooThinIsDecidedAtOnce) {
+    const std::vector<std::string> wires[] = {
+        {"--wire=1e-12", "--build=0", "--core-loss-density=1"},
+        {"--wire=1e-12", "--build=0", "--material=3C94"},
+        {"--wire=1e-9", "--build=0", "--core-loss-density=1"},
+    };
+    for (const std::vector<std::string>& wire : wires) {
+        SCOPED_TRACE(wire[0] + " " + wire[2]);
+        TempFolder folder;
+        ProgramSetup setup;
+        setup.args = exampleWith(wire);
+        setup.args.push_back("--least-loss");
+        const ProgramRun run = runProgram(setup, folder.path);
+        EXPECT_EQ(1, run.exitStatus);
+        EXPECT_EQ("", run.out);
+        EXPECT_EQ(0u, run.err.find("ballast: option '--least-loss' finds no gap: ")) << run.err;
+    }
+}
+
 TEST(CommandLineProgram, AWriteErrorIsReported) {
     TempFolder folder;
     ProgramSetup setup;

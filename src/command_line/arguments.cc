@@ -230,7 +230,7 @@ std::string readWinding(Reading& r) {
     if (r.has(Build) && !r.has(Wire)) return about(r, Build, "goes with --wire, which was not given");
     if (r.has(Insulation) && !wanted) return about(r, Insulation, "goes with a wire, and none was asked for");
     if (!wanted) return "";
-    if (r.has(Awg) && r.has(Wire)) return "options '--awg' and '--wire' cannot both be given";
+    if (r.has(Awg) && r.has(Wire)) return about(r, Wire, "goes without --awg, which names a wire too");
     if (r.has(CurrentDensity) && (r.has(Awg) || r.has(Wire))) {
         return about(r, CurrentDensity, "chooses the gauge, so it goes without --awg and --wire");
     }
@@ -466,7 +466,8 @@ std::string finishRequest(Reading& r) {
     if (problem.empty()) problem = readHeat(r);
     if (!problem.empty()) return problem;
 
-    if (r.has(Measured) != r.has(Wound)) return "options '--measured' and '--wound' go together";
+    if (r.has(Measured) && !r.has(Wound)) return about(r, Measured, "goes with --wound, which was not given");
+    if (r.has(Wound) && !r.has(Measured)) return about(r, Wound, "goes with --measured, which was not given");
     if (r.has(Measured)) {
         problem = checkAbove(r, Measured, 0, false);
         if (problem.empty()) problem = checkAbove(r, Wound, 0, false);
@@ -540,6 +541,13 @@ std::string finishSearch(Reading& r) {
     if (!(d.V > 0)) return about(r, Voltage, "is not above 0");
     if (!(d.I > 0)) return about(r, Current, "is not above 0");
     if (!(d.freq > 0)) return about(r, Frequency, "is not above 0");
+    // Every design of the search needs this inductance; with none, no core is
+    // worth trying.
+    const double L = computeInductance(d.V, d.I, d.freq);
+    if (!(std::isfinite(L) && L > 0)) {
+        return "the search's inductance, (V / I) / (2 PI freq), is not a finite number above 0 (the design's "
+               "quantities are out of range)";
+    }
     SearchRequest& search = request.search;
     std::string problem;
     for (OptionId id : {MaxOutside, MaxHeight, MaxCurrentDensity, MaxFill, Top}) {
@@ -641,14 +649,15 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
     }
     for (OptionId id : kSearchOnly) {
         if (r.has(id)) {
-            read.problem = "option '" + longName(id) + "' goes with --search";
+            read.problem = optionSpec(id).value == ValueKind::None ? "option '" + longName(id) + "' goes with --search"
+                                                                   : about(r, id, "goes with --search");
             return read;
         }
     }
     for (OptionId id : {OptionId::ListCores, OptionId::ListMaterials}) {
         if (!r.has(id)) continue;
         if (r.has(OptionId::Plot)) {
-            read.problem = "option '--plot' goes with rows or a search, not with " + longName(id);
+            read.problem = about(r, OptionId::Plot, "goes with rows or a search, not with " + longName(id));
             return read;
         }
         read.request.action = id == OptionId::ListCores ? Request::Action::ListCores : Request::Action::ListMaterials;

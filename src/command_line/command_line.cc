@@ -39,17 +39,9 @@ int refuse(Console& console, const std::string& problem, int status) {
     return status;
 }
 
-// "option '--sweep': '0:1:0.1' gives, at the gap 0.3 in, a trial with no
-// finite value for the turns and the peak flux density (...)".
-std::string notFiniteMessage(const Request& request, const Row& row, const std::string& what) {
-    const GapSource& source = request.gaps[row.gap.source];
-    std::string message = "option '" + longName(source.option) + "': " + inQuotes(source.text) + " gives";
-    if (source.option != OptionId::Gap) {
-        message += ", at the gap ";
-        appendShortest(message, row.trial.G);
-        message += " in,";
-    }
-    return message + " a trial with no finite value for " + what + " (the design's quantities are out of range)";
+// The message for a row that is not finite.
+std::string rowNotFiniteMessage(const Request& request, const Row& row, const std::string& what) {
+    return notFiniteMessage(request.gaps[row.gap.source], row.trial.G, what);
 }
 
 // The rows written by the writer of the request's format.
@@ -119,10 +111,16 @@ int runRows(Console& console, const Request& request) {
     std::optional<TrimResult> trim;
     if (request.trim) {
         trim = trimResult(request);
-        if (!std::isfinite(trim->trim.turns) || !std::isfinite(trim->trim.effectiveGap)) {
+        const bool turns = std::isfinite(trim->trim.turns);
+        const bool gap = std::isfinite(trim->trim.effectiveGap);
+        if (!turns || !gap) {
+            const std::string what = !turns && !gap ? "the turns and the effective gap"
+                                     : !turns       ? "the turns"
+                                                    : "the effective gap";
             return refuse(console,
                           "option '--measured': " + inQuotes(request.trim->measuredText) +
-                              " gives a trim that is not a finite number: the design's quantities are out of range",
+                              " gives a trim with no finite value for " + what +
+                              " (the design's quantities are out of range)",
                           2);
         }
     }
@@ -131,7 +129,7 @@ int runRows(Console& console, const Request& request) {
         for (const std::optional<Row>& row : *rows) {
             if (!row) continue;
             const std::string what = notFiniteIn(request, *row);
-            if (!what.empty()) return refuse(console, notFiniteMessage(request, *row, what), 2);
+            if (!what.empty()) return refuse(console, rowNotFiniteMessage(request, *row, what), 2);
         }
     }
     for (const std::string& note : request.notes) writeMessage(console, "%s", note.c_str());
@@ -155,7 +153,7 @@ int runRows(Console& console, const Request& request) {
                                              : evaluateRow(request, gapPoint(request, plan, s, k));
             if (k != 0 && k + 1 != count) {
                 const std::string what = notFiniteIn(request, row);
-                if (!what.empty()) return refuse(console, notFiniteMessage(request, row, what), 2);
+                if (!what.empty()) return refuse(console, rowNotFiniteMessage(request, row, what), 2);
             }
             writeRow(console, writers, request, row);
             if (picture) addRowToPicture(*picture, row);

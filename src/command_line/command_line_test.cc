@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "command_line/option_table.h"
 #include "command_line_run.h"
 #include "design/design.h"
 #include "solvers/gap_solvers.h"
@@ -19,6 +22,26 @@ namespace ballast {
 namespace {
 
 using namespace ballast::testing;
+
+// Whether `text` shows an infinity or a NaN: "nan" in any case, or "inf" as a
+// word of its own ("information" is none).
+bool showsInfinityOrNaN(const std::string& text) {
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.find("nan") != std::string::npos) return true;
+    for (std::size_t at = lower.find("inf"); at != std::string::npos; at = lower.find("inf", at + 1)) {
+        const bool letterBefore = at > 0 && std::isalpha(static_cast<unsigned char>(lower[at - 1]));
+        const bool letterAfter = at + 3 < lower.size() && std::isalpha(static_cast<unsigned char>(lower[at + 3]));
+        if (!letterBefore && !letterAfter) return true;
+    }
+    return false;
+}
+
+std::string joined(const std::vector<std::string>& args) {
+    std::string text;
+    for (const std::string& arg : args) text += " " + arg;
+    return text;
+}
 
 TEST(CommandLine, ARowAboveSaturationIsMarkedAndOneAtItIsNot) {
     const Outcome r = run(exampleWith({"--gap=0", "--flux=30000", "--bsat=30000", "--format=csv"}));
@@ -61,7 +84,12 @@ TEST(CommandLine, WhatCannotBeDoneGetsItsStatusAndMessageAndNoRows) {
     const Case cases[] = {
         {exampleWith({"--bogus"}), 2, "ballast: unknown option '--bogus'" + kTryHelp},
         {exampleWith({"--gap=0.1", "--turns=150"}), 1,
-         "ballast: option '--turns': '150' is fewer than the 198 turns the core needs with no gap" + kTryHelp},
+         "ballast: option '--turns': '150' is fewer than the 197.89407061776464 turns the core needs with no gap "
+         "(198 whole turns)" + kTryHelp},
+        // A fraction of a turn short of them is refused too, a fraction over them is not.
+        {exampleWith({"--turns=197.89"}), 1,
+         "ballast: option '--turns': '197.89' is fewer than the 197.89407061776464 turns the core needs with no gap "
+         "(198 whole turns)" + kTryHelp},
         {exampleWith({"-V", "1e308", "-g", "0.05"}), 2,
          "ballast: option '--gap': '0.05' gives a trial with no finite value for the turns and the peak flux density "
          "(the design's quantities are out of range)" + kTryHelp},
@@ -87,6 +115,27 @@ TEST(CommandLine, WhatCannotBeDoneGetsItsStatusAndMessageAndNoRows) {
         {exampleWith({"-u", "1e300", "--sweep=0:9e18:4.5e18"}), 2,
          "ballast: option '--sweep': '0:9e18:4.5e18' gives, at the gap 9e+18 in, a trial with no finite value for "
          "the turns (the design's quantities are out of range)" + kTryHelp},
+        // A solved gap too large for a double is told as such, never shown.
+        {exampleWith({"--turns", "1e160"}), 2,
+         "ballast: option '--turns': '1e160' gives a gap that is not a finite number (the design's quantities are "
+         "out of range)" + kTryHelp},
+        {exampleWith({"--flux", "1e-300"}), 2,
+         "ballast: option '--flux': '1e-300' gives a gap that is not a finite number (the design's quantities are "
+         "out of range)" + kTryHelp},
+        // No finite trial with no gap: nothing to solve from, and no "fewer than the inf turns".
+        {{"-V", "1e308", "-I", "1", "-f", "1e-300", "--outside", "4", "--inside", "2", "-A", "1", "-u", "2000",
+          "--turns", "5"},
+         2,
+         "ballast: option '--turns': '5' gives, at the gap 0 in, a trial with no finite value for the inductance, the "
+         "turns and the peak flux density (the design's quantities are out of range)" + kTryHelp},
+        {{"-V", "1e308", "-I", "1", "-f", "1e-300", "--outside", "4", "--inside", "2", "-A", "1", "-u", "2000",
+          "--material=3C94", "--least-loss"},
+         2,
+         "ballast: option '--least-loss' gives, at the gap 0 in, a trial with no finite value for the inductance, the "
+         "turns and the peak flux density (the design's quantities are out of range)" + kTryHelp},
+        {exampleWith({"-g", "0.1", "--measured", "1e-300", "--wound", "1e200"}), 2,
+         "ballast: option '--measured': '1e-300' gives a trim with no finite value for the turns and the effective "
+         "gap (the design's quantities are out of range)" + kTryHelp},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -114,6 +163,112 @@ TEST(CommandLine, AFluxNoGapReachesGivesTheRowWithNoGapAndSaysSo) {
               "no gap\n",
               r.err);
     EXPECT_EQ("0", split(csvLines(r.out)[1], ',')[0]);
+}
+
+// A wire far too thin for the hole: its turns do not go through, and every
+// figure shown of it is finite and true (its diameter is not "0.0000").
+TEST(CommandLine, AWireFarTooThinDoesNotFitAndShowsOnlyFiniteFigures) {
+    const std::vector<std::string> args = exampleWith({"--wire=1e-12", "--build=0", "-g", "1e300", "-g", "0"});
+    const Outcome table = run(args);
+    ASSERT_EQ(0, table.status) << table.err;
+    EXPECT_NE(std::string::npos,
+              table.out.find("Wire                   1e-12 in copper, 0.000000000001000 in overall\n"));
+    // Its winding row: the gap, the turns, "none", the two fills, "no" and the current density, a space apart.
+    const std::size_t block = table.out.find("  A/mm2\n");
+    ASSERT_NE(std::string::npos, block);
+    std::istringstream winding(table.out.substr(block + 8, table.out.find('\n', block + 8) - block - 8));
+    std::vector<std::string> words;
+    for (std::string word; winding >> word;) words.push_back(word);
+    ASSERT_EQ(7u, words.size());
+    EXPECT_EQ("none", words[2]);
+    EXPECT_EQ("no", words[5]);
+    EXPECT_NE(std::string::npos, table.out.find("  does not go through the hole\n"));
+
+    for (const char* format : {"--format=csv", "--format=json"}) {
+        std::vector<std::string> formatArgs = args;
+        formatArgs.push_back(format);
+        const Outcome r = run(formatArgs);
+        ASSERT_EQ(0, r.status) << r.err;
+        EXPECT_EQ(std::string::npos, r.out.find("inf")) << format;
+        EXPECT_EQ(std::string::npos, r.out.find("nan")) << format;
+    }
+    std::vector<std::string> jsonArgs = args;
+    jsonArgs.push_back("--format=json");
+    const nlohmann::json first = nlohmann::json::parse(run(jsonArgs).out).at("trials").at(0);
+    EXPECT_EQ(false, first.at("fits"));
+    EXPECT_TRUE(first.at("layers").is_null());
+    EXPECT_TRUE(first.at("wire_length_ft").is_null());
+    EXPECT_EQ(1e-12, first.at("wire_diameter_in").get<double>());
+}
+
+// However far out of range a design, its rows, table cells, json values and
+// messages never show an infinity or a NaN: what cannot be worked out is
+// refused, or left empty.
+TEST(CommandLine, NoFigureOrMessageIsInfiniteOrNaN) {
+    const std::vector<std::vector<std::string>> designs = {
+        {"-V", "1e308", "-I", "1.2", "-f", "60"},      {"-V", "1e300", "-I", "1e-300", "-f", "1e308"},
+        {"-V", "1e-300", "-I", "1", "-f", "1e300"},    {"-V", "120", "-I", "1e-300", "-f", "60"},
+        {"-V", "1e308", "-I", "1", "-f", "1e-300"},    {"-V", "120", "-I", "1.2", "-f", "60"},
+    };
+    const std::vector<std::vector<std::string>> questions = {
+        {"-g", "0"},
+        {"-g", "1e300"},
+        {"--turns", "1e155"},
+        {"--turns", "5"},
+        {"--flux", "1e-300"},
+        {"--flux", "1e300"},
+        {"--material=3C94", "--least-loss"},
+        {"--material=3C94", "-g", "0.1", "--awg=20"},
+        {"-g", "0.1", "--wire=1e-12", "--build=0", "--core-loss-density=1e300"},
+        {"-g", "0.1", "--measured=1e-300", "--wound=1e300"},
+        {"-g", "0.1", "--measured=1e-320", "--wound=1e-100"},
+    };
+    for (const auto& design : designs) {
+        for (const auto& question : questions) {
+            for (const char* format : {"--format=table", "--format=csv", "--format=json"}) {
+                std::vector<std::string> args = design;
+                for (const char* core : {"--outside=4", "--inside=2", "-A", "1", "-u", "2000", format}) {
+                    args.push_back(core);
+                }
+                args.insert(args.end(), question.begin(), question.end());
+                SCOPED_TRACE(joined(args));
+                const Outcome r = run(args);
+                EXPECT_FALSE(showsInfinityOrNaN(r.out)) << r.out.substr(0, 400);
+                EXPECT_FALSE(showsInfinityOrNaN(r.err)) << r.err;
+                EXPECT_TRUE(r.status == 0 || r.status == 1 || r.status == 2);
+            }
+        }
+    }
+}
+
+// Each way the command line ends with status 1 or 2 is one the help's
+// paragraph on the exit status names.
+TEST(CommandLine, TheHelpTellsEveryExitStatusTheProgramGives) {
+    const std::string help = helpText();
+    const std::string exitStatus = help.substr(help.find("Exit status:"));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* told;  // in the help's words
+    };
+    const Case cases[] = {
+        {exampleWith({"--turns=150"}), 1, "--turns asks fewer turns than the core needs"},
+        {{"-V", "120", "-I", "1.2", "-f", "60", "--core=0077083A7", "--least-loss", "--awg=14"}, 1,
+         "--least-loss finds no\ngap"},
+        {{"--search", "-V", "120", "-I", "1.2", "-f", "60", "--maker=nobody"}, 1, "a search finds nothing that works"},
+        {exampleWith({"-g", "0.1", "--plot=/nonexistent/folder/gaps.svg"}), 1, "a picture was not drawn"},
+        {exampleWith({"--bogus"}), 2, "the\ncommand line is wrong"},
+        {exampleWith({"-V", "1e308", "-g", "0.1"}), 2, "a design's results are not finite numbers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        EXPECT_EQ(c.status, run(c.args).status);
+        const std::size_t told = exitStatus.find(c.told);
+        ASSERT_NE(std::string::npos, told);
+        // The status the words come under is the last one named before them.
+        const std::size_t status = exitStatus.rfind(c.status == 1 ? " 1 " : " 2 ", told);
+        EXPECT_EQ(c.status == 1 ? "1" : "2", exitStatus.substr(status + 1, 1));
+    }
 }
 
 TEST(CommandLine, HelpAndVersion) {

@@ -4,7 +4,9 @@
 
 #include "command_line/least_loss.h"
 #include "command_line/option_value.h"
+#include "command_line/rows.h"
 #include "numbers/number_format.h"
+#include "numbers/shortest_text.h"
 #include "units/units.h"
 
 namespace ballast {
@@ -14,12 +16,29 @@ GapPlan planGaps(const Request& request) {
     plan.solved.resize(request.gaps.size());
     for (std::size_t i = 0; i < request.gaps.size(); ++i) {
         const GapSource& source = request.gaps[i];
+        // Every solver starts from the trial with no gap: one that is not
+        // finite leaves nothing to solve, or to tell, with.
+        if (source.option != OptionId::Gap && source.option != OptionId::Sweep) {
+            const std::string what = notFiniteInTrial(trialAt(request.design, 0));
+            if (!what.empty()) {
+                if (plan.problem.empty()) {
+                    plan.problem = notFiniteMessage(source, 0, what);
+                    plan.status = 2;
+                }
+                continue;
+            }
+        }
         if (source.option == OptionId::Turns) {
             plan.solved[i] = gapForTurns(request.design, source.value);
             if (!plan.solved[i].reached && plan.problem.empty()) {
-                plan.problem = "option '--turns': " + inQuotes(source.text) + " is fewer than the " +
-                               formatFixed(std::ceil(plan.solved[i].atNoGap.N), 0, 0) +
-                               " turns the core needs with no gap";
+                // The least turns accepted are the core's own with no gap,
+                // unrounded: 197.9 may be, 197.5 may not, and "198" alone
+                // would tell neither.
+                const double least = plan.solved[i].atNoGap.N;
+                plan.problem = "option '--turns': " + inQuotes(source.text) + " is fewer than the ";
+                appendShortest(plan.problem, least);
+                plan.problem += " turns the core needs with no gap (" + formatFixed(std::ceil(least), 0, 0) +
+                                " whole turns)";
                 plan.status = 1;
             }
         } else if (source.option == OptionId::LeastLoss) {

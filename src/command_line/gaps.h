@@ -3,7 +3,9 @@
 // of turns or the least loss. Solving happens once, before any row: a --turns
 // below the turns the core needs with no gap, or a --least-loss with no gap
 // whose winding fits, stops the run (exit status 1), and a --flux that even
-// no gap reaches gives the gap 0 and a note.
+// no gap reaches gives the gap 0 and a note. The awkward case: a design whose
+// trial with no gap is not finite has nothing to solve from, and stops the
+// run as a wrong command line does (exit status 2).
 #pragma once
 
 #include <cstdint>

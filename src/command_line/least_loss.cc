@@ -72,9 +72,11 @@ double candidateLoss(const Row& row) {
 TurnsRange leastLossTurns(const Request& request, double noGapTurns) {
     const Design& d = request.design;
     const Wire& wire = request.winding->wire;
-    double mostByFill =
-        std::floor(request.winding->maxFillPercent / 100 * d.Din * d.Din / (wire.insulated * wire.insulated));
-    if (!(mostByFill < kMostTurns)) mostByFill = kMostTurns;
+    // No more than a winding is ever laid with: above 2^53 whole numbers are
+    // no longer a double apart, and halving between them would never end.
+    const double mostByFill = std::min(
+        kMostTurns - 1,
+        std::floor(request.winding->maxFillPercent / 100 * d.Din * d.Din / (wire.insulated * wire.insulated)));
     return {std::floor(noGapTurns) + 1, mostByFill + 1};
 }
 

@@ -43,7 +43,7 @@ constexpr OptionSpec kOptions[] = {
     {CurrentDensity, "current-density", 0, K::Number, U::CurrentDensity, "A_MM2", G::Questions,
      "wind with the thinnest AWG that carries the\ncurrent at this many A/mm2 (default 3)"},
     {MaxFill, "max-fill", 0, K::Number, U::None, "PERCENT", G::Questions,
-     "the most of the hole the turns may fill, over\ntheir enamel (default 40; at most 100)"},
+     "the most of the hole's area the turns may fill,\ncounted over their enamel (default 40; at\nmost 100)"},
     {Ambient, "ambient", 0, K::Number, U::Temperature, "CELSIUS", G::Questions,
      "the air around the part (default 40, a closed\nfitting)"},
     {MaxRise, "max-rise", 0, K::Number, U::Temperature, "CELSIUS", G::Questions,
@@ -107,17 +107,20 @@ constexpr std::string_view kHelpTail =
     "\n"
     "LENGTH is in inches, or ends in in, mm or cm; AREA is in square inches, or\n"
     "ends in in2, mm2 or cm2; FLUX is in gauss, or ends in G, mT or T; INDUCTANCE\n"
-    "is in millihenries, or ends in mH, H or uH; CELSIUS may end in C; DENSITY is\n"
-    "in mW/cm3, or ends in mW/cm3, W/m3 or W/kg (with the material's density).\n"
+    "is in millihenries, or ends in mH, H or uH; CELSIUS may end in C; A_MM2 may\n"
+    "end in A/mm2; DENSITY is in mW/cm3, or ends in mW/cm3, W/m3 or W/kg (with\n"
+    "the material's density).\n"
     "\n"
     "Example:\n"
     "  ballast -V 120 -I 1.2 -f 60 --outside 4 --inside 2 -A 1 -u 2000 \\\n"
     "          --sweep=0.01:0.1:0.01 --format=csv > sweep.csv\n"
     "\n"
-    "Exit status: 0 when every row was written; 1 when standard output failed,\n"
-    "--turns asks fewer turns than the core needs, --least-loss finds no gap, a\n"
-    "search finds nothing that works or the picture could not be drawn; 2 when the\n"
-    "command line is wrong.\n";
+    "Exit status: 0 when all went well. With options, 1 when standard output\n"
+    "failed, --turns asks fewer turns than the core needs, --least-loss finds no\n"
+    "gap, a search finds nothing that works or a picture was not drawn; 2 when the\n"
+    "command line is wrong or a design's results are not finite numbers. With no\n"
+    "option, 1 when the input ended before a trial or the output or the report\n"
+    "failed.\n";
 
 // Where the help lines begin.
 constexpr std::size_t kHelpColumn = 29;

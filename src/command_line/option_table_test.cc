@@ -34,7 +34,8 @@ TEST(OptionTable, HelpNamesEveryOptionWithin80Columns) {
             EXPECT_NE(std::string::npos, help.find(withLetter)) << shown;
         }
     }
-    EXPECT_NE(std::string::npos, help.find("over\n                             their enamel"));
+    // The fill counts the insulated wire.
+    EXPECT_NE(std::string::npos, help.find("fill,\n                             counted over their enamel"));
 }
 
 TEST(OptionTable, GetoptsTablesComeFromIt) {

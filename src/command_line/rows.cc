@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "command_line/option_value.h"
+#include "numbers/shortest_text.h"
 #include "units/units.h"
 
 namespace ballast {
@@ -67,16 +69,58 @@ Row evaluateRow(const Request& request, const GapPoint& gap) {
     return row;
 }
 
+namespace {
+
+// "the A, the B and the C".
+std::string nameList(const std::vector<const char*>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += i == 0 ? "the " : (i + 1 == names.size() ? " and the " : ", the ");
+        text += names[i];
+    }
+    return text;
+}
+
+void checkTrial(std::vector<const char*>& names, const Trial& trial) {
+    auto check = [&names](double value, const char* name) {
+        if (!std::isfinite(value)) names.push_back(name);
+    };
+    check(trial.G, "gap");
+    check(trial.L, "inductance");
+    check(trial.N, "turns");
+    check(trial.VT, "volts per turn");
+    check(trial.B, "peak flux density");
+}
+
+}  // namespace
+
+std::string notFiniteInTrial(const Trial& trial) {
+    std::vector<const char*> names;
+    checkTrial(names, trial);
+    return nameList(names);
+}
+
+std::string notFiniteMessage(const GapSource& source, double G, const std::string& what) {
+    std::string message = "option '" + longName(source.option) + "'";
+    if (optionSpec(source.option).value != ValueKind::None) message += ": " + inQuotes(source.text);
+    if (!std::isfinite(G)) {
+        return message + " gives a gap that is not a finite number (the design's quantities are out of range)";
+    }
+    message += " gives";
+    if (source.option != OptionId::Gap) {
+        message += ", at the gap ";
+        appendShortest(message, G);
+        message += " in,";
+    }
+    return message + " a trial with no finite value for " + what + " (the design's quantities are out of range)";
+}
+
 std::string notFiniteIn(const Request& request, const Row& row) {
     std::vector<const char*> names;
     auto check = [&names](double value, const char* name) {
         if (!std::isfinite(value)) names.push_back(name);
     };
-    check(row.trial.G, "gap");
-    check(row.trial.L, "inductance");
-    check(row.trial.N, "turns");
-    check(row.trial.VT, "volts per turn");
-    check(row.trial.B, "peak flux density");
+    checkTrial(names, row.trial);
     if (request.Bsat) check(row.fluxPercentOfBsat, "percentage of the saturation flux density");
     if (request.winding) {
         const Winding& w = row.winding;
@@ -93,12 +137,7 @@ std::string notFiniteIn(const Request& request, const Row& row) {
             if (row.heat.known) check(row.coreLossW, "core loss");
         }
     }
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        text += i == 0 ? "the " : (i + 1 == names.size() ? " and the " : ", the ");
-        text += names[i];
-    }
-    return text;
+    return nameList(names);
 }
 
 }  // namespace ballast

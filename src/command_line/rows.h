@@ -33,4 +33,14 @@ Row evaluateRow(const Request& request, const GapPoint& gap);
 // there (the copper of turns that do not go through the hole) do not count.
 std::string notFiniteIn(const Request& request, const Row& row);
 
+// The same of a trial alone: its gap, inductance, turns, volts per turn and
+// peak flux density.
+std::string notFiniteInTrial(const Trial& trial);
+
+// The message for a gap of `source` whose trial at the gap G has `what` not
+// finite: "option '--turns': '5' gives, at the gap 0 in, a trial with no
+// finite value for the turns (...)"; a gap that is itself no finite number is
+// told as such, and never shown.
+std::string notFiniteMessage(const GapSource& source, double G, const std::string& what);
+
 }  // namespace ballast

@@ -268,7 +268,14 @@ TEST(Search, OptionsThatGoWithItAndWithoutIt) {
         std::string err;
     };
     const Case cases[] = {
-        {{"--top=3", "-V", "1"}, "ballast: option '--top' goes with --search" + kTryHelp},
+        {{"--top=3", "-V", "1"}, "ballast: option '--top': '3' goes with --search" + kTryHelp},
+        {lineWith({"--max-fill=101"}), "ballast: option '--max-fill': '101' is above 100" + kTryHelp},
+        {{"--search", "-V", "1e-300", "-I", "1", "-f", "1e300"},
+         "ballast: the search's inductance, (V / I) / (2 PI freq), is not a finite number above 0 (the design's "
+         "quantities are out of range)" + kTryHelp},
+        {{"--search", "-V", "1e308", "-I", "1e-300", "-f", "60"},
+         "ballast: the search's inductance, (V / I) / (2 PI freq), is not a finite number above 0 (the design's "
+         "quantities are out of range)" + kTryHelp},
         {lineWith({"--core=0077083A7"}), "ballast: option '--core': '0077083A7' goes without --search, which chooses it" + kTryHelp},
         {lineWith({"-g", "0.1"}), "ballast: option '--gap': '0.1' goes without --search, which chooses it" + kTryHelp},
         {lineWith({"--least-loss"}), "ballast: option '--least-loss' goes without --search, which chooses the gap" + kTryHelp},

@@ -78,6 +78,23 @@ void appendBsat(std::string& out, const Request& request) {
     }
 }
 
+// A wire's diameter in inches: four decimals, or four significant digits for
+// one below 0.001 in (a wire of 1e-12 in is never shown as 0.0000), or its
+// shortest text below what fixed-point shows.
+void appendDiameter(std::string& out, double inches) {
+    constexpr int kMostDecimals = 22;
+    int decimals = 4;
+    if (inches < 0.001) {
+        decimals = 7;
+        while (decimals <= kMostDecimals && inches < std::pow(10.0, 3 - decimals)) ++decimals;
+    }
+    if (decimals > kMostDecimals) {
+        appendShortest(out, inches);
+    } else {
+        appendFixed(out, inches, 0, decimals);
+    }
+}
+
 void appendWire(std::string& out, const WindingRequest& w) {
     out += "Wire                   ";
     switch (w.wire.kind) {
@@ -100,7 +117,7 @@ void appendWire(std::string& out, const WindingRequest& w) {
             out += " in copper, ";
             break;
     }
-    appendFixed(out, w.wire.insulated, 0, 4);
+    appendDiameter(out, w.wire.insulated);
     out += " in overall";
     switch (w.wire.basis) {
         case DiameterBasis::Maximum: out += " (maximum)\n"; break;

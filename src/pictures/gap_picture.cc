@@ -144,7 +144,7 @@ std::string drawGapPicture(GapPicture& picture, const std::string& file) {
     if (format == PictureFormat::None) return pictureFileProblem(file);
     if (std::string problem = finishPointsFile(picture.points); !problem.empty()) return problem;
     if (picture.turnsKnown == 0 && picture.fluxKnown == 0)
-        return "cannot draw " + file + ": no gap has turns or a flux density to draw";
+        return "no gap has turns or a flux density to draw";
     return runGnuplot(gapPictureScript(picture, format), picture.points.file.get(), file);
 }
 

@@ -48,7 +48,7 @@ GapPicture beginGapPicture(std::string title, double bsatGauss);
 void addGapPoint(GapPicture& picture, const GapPicturePoint& point);
 
 // Draws the picture into `file`, in the format its extension names; "" or
-// what went wrong (see runGnuplot).
+// what went wrong, for a message that names the file (see runGnuplot).
 std::string drawGapPicture(GapPicture& picture, const std::string& file);
 
 }  // namespace ballast

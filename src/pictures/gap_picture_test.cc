@@ -134,7 +134,7 @@ TEST(GapPicture, GapsOutOfOrderUnknownValuesAndAMillionPointsStillDrawSmall) {
 TEST(GapPicture, OnlyAnSvgOrAPngIsDrawn) {
     TempFolder folder;
     GapPicture picture = sweep(false);
-    EXPECT_EQ("cannot draw a picture into \"" + folder.path + "/sweep.pdf\": its name must end in .svg or .png",
+    EXPECT_EQ("its name does not end in .svg or .png",
               drawGapPicture(picture, folder.path + "/sweep.pdf"));
 }
 

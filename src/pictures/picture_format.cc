@@ -27,8 +27,7 @@ PictureFormat pictureFormat(std::string_view fileName) {
 
 std::string pictureFileProblem(std::string_view fileName) {
     if (pictureFormat(fileName) != PictureFormat::None) return "";
-    return "cannot draw a picture into \"" + std::string(fileName) +
-           "\": its name must end in .svg or .png";
+    return "its name does not end in .svg or .png";
 }
 
 std::string terminalCommands(PictureFormat format, int width, int height) {

@@ -15,7 +15,8 @@ enum class PictureFormat { None, Svg, Png };
 
 PictureFormat pictureFormat(std::string_view fileName);
 
-// "" when a picture can be drawn into `fileName`, else what to tell the user.
+// "" when a picture can be drawn into `fileName`, else why not, for a message
+// that names the file: "its name does not end in .svg or .png".
 std::string pictureFileProblem(std::string_view fileName);
 
 // The script lines that set gnuplot's terminal for `format` (not None),

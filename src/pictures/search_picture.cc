@@ -115,7 +115,7 @@ std::string drawSearchPicture(SearchPicture& picture, const std::string& file) {
     const PictureFormat format = pictureFormat(file);
     if (format == PictureFormat::None) return pictureFileProblem(file);
     if (std::string problem = finishPointsFile(picture.points); !problem.empty()) return problem;
-    if (picture.points.lines == 0) return "cannot draw " + file + ": no design works";
+    if (picture.points.lines == 0) return "no design works";
     return runGnuplot(searchPictureScript(picture, format), picture.points.file.get(), file);
 }
 

@@ -43,7 +43,7 @@ SearchPicture beginSearchPicture(std::string title, std::string topKey);
 void addSearchPoint(SearchPicture& picture, const SearchPicturePoint& point);
 
 // Draws the picture into `file`, in the format its extension names; "" or
-// what went wrong (see runGnuplot).
+// what went wrong, for a message that names the file (see runGnuplot).
 std::string drawSearchPicture(SearchPicture& picture, const std::string& file);
 
 }  // namespace ballast

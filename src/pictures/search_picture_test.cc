@@ -114,7 +114,7 @@ TEST(SearchPicture, NothingIsDrawnWhenNoDesignWorks) {
     TempFolder folder;
     SearchPicture picture = beginSearchPicture(kTitle, "best");
     addSearchPoint(picture, {std::nan(""), 1, "X", true});
-    EXPECT_EQ("cannot draw " + folder.path + "/none.svg: no design works",
+    EXPECT_EQ("no design works",
               drawSearchPicture(picture, folder.path + "/none.svg"));
     EXPECT_FALSE(std::filesystem::exists(folder.path + "/none.svg"));
 }

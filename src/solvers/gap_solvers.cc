@@ -44,6 +44,18 @@ Scaled minus(Scaled a, double b) {
 
 double valueOf(Scaled s) { return std::ldexp(s.m, s.e); }
 
+// The square root, rounded once as the plain one is: an even power of two
+// comes out of the root exactly.
+Scaled root(Scaled s) {
+    if (s.e % 2 != 0) {
+        s.m *= 2;
+        s.e -= 1;
+    }
+    Scaled r = scaled(std::sqrt(s.m));
+    r.e += s.e / 2;
+    return r;
+}
+
 // The gap at which `turns` turns give the inductance L: the trial's turns
 // equation solved for G, its terms grouped as that equation groups them.
 double gapFor(const Design& d, double L, Scaled turns) {
@@ -108,7 +120,8 @@ SolvedGap gapForFlux(const Design& d, double flux) {
 
 Trim trimFromMeasurement(const Design& d, double wound, double measuredHenries) {
     const double L = computeInductance(d.V, d.I, d.freq);
-    return {wound * std::sqrt(L / measuredHenries), gapFor(d, measuredHenries, scaled(wound))};
+    const Scaled turns = times(scaled(wound), root(over(scaled(L), scaled(measuredHenries))));
+    return {valueOf(turns), gapFor(d, measuredHenries, scaled(wound))};
 }
 
 }  // namespace ballast

@@ -4,11 +4,13 @@
 // square inches, henries, gauss.
 //
 // Each formula is the trial's own equation solved for the gap,
-// G = (N^2 * ur * A * uo / L - PI * D) / (ur - 1), with its products worked
-// on a double's significand and exponent apart, so that a product too large
-// for a double on the way to a gap that is not does not become an infinity;
-// where nothing overflows, the result is the plain double arithmetic's, bit
-// for bit. A permeability of 1 makes every gap alike: no gap can be solved for.
+// G = (N^2 * ur * A * uo / L - PI * D) / (ur - 1), and the trim's turns,
+// with their products, quotients and square roots worked on a double's
+// significand and exponent apart, so that a value too large or too small for
+// a double on the way to an answer that is not does not become an infinity or
+// a 0; where nothing overflows or underflows, the result is the plain double
+// arithmetic's, bit for bit. A permeability of 1 makes every gap alike: no
+// gap can be solved for.
 #pragma once
 
 #include "design/design.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace ballast {
 namespace {
@@ -45,6 +46,23 @@ TEST(GapSolvers, TheExampleAtTenThousandGaussStaysAtOrBelowIt) {
     EXPECT_LE(trialAt(d, solved.G).B, 10000.0);
     EXPECT_GT(trialAt(d, std::nextafter(solved.G, 0.0)).B, 10000.0);
     EXPECT_NEAR(0.0539, solved.G, 0.00005);
+}
+
+// Whatever the flux density asked for, the solved gap's flux is never above
+// it: every whole gauss, and a spread of fractions of each design's flux with
+// no gap.
+TEST(GapSolvers, ASolvedFluxIsNeverAboveTheFluxAskedFor) {
+    for (const Design& d : kDesigns) {
+        const double atNoGap = trialAt(d, 0).B;
+        std::vector<double> fluxes;
+        for (double gauss = 1; gauss < atNoGap; gauss += 1) fluxes.push_back(gauss);
+        for (int k = 1; k < 5000; ++k) fluxes.push_back(atNoGap * k / 5000);
+        for (const double flux : fluxes) {
+            const SolvedGap solved = gapForFlux(d, flux);
+            ASSERT_TRUE(solved.reached) << flux;
+            ASSERT_LE(trialAt(d, solved.G).B, flux) << d.V << " " << flux;
+        }
+    }
 }
 
 // Targets the design cannot reach are told by comparing turns or flux
@@ -95,6 +113,28 @@ TEST(GapSolvers, AnOverflowOnTheWayDoesNotMakeTheGapInfinite) {
     ASSERT_TRUE(std::isinf((wound * wound) * ((d.ur * d.A) * uo) / measured));
     EXPECT_EQ(expected, trimFromMeasurement(d, wound, measured).effectiveGap);
     EXPECT_TRUE(std::isfinite(gapForTurns(d, wound).G));
+}
+
+// The trim's turns, wound * sqrt(L / measured): a quotient too large or too
+// small for a double on the way to turns that are not. Scaling the
+// measurement by a power of four scales the exact turns by its square root,
+// a power of two, and leaves the rounding alone.
+TEST(GapSolvers, TheTrimsTurnsSurviveAQuotientOutOfRange) {
+    const Design d = kDesigns[0];
+    const double L = trialAt(d, 0).L;
+    struct Case {
+        double wound, measured;
+        int scale;  // measured = m * 4^scale with m in range
+    };
+    for (const Case c : {Case{1e-100, 1e-323, -536}, Case{1e-100, 4e-320, -530}, Case{1e200, 1e308, 500},
+                         Case{3, 0.25, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.wound << " " << c.measured);
+        const double m = std::ldexp(c.measured, -2 * c.scale);
+        const double expected = std::ldexp(c.wound * std::sqrt(L / m), -c.scale);
+        ASSERT_TRUE(std::isfinite(expected) && expected > 0);
+        EXPECT_EQ(expected, trimFromMeasurement(d, c.wound, c.measured).turns);
+    }
+    ASSERT_TRUE(std::isinf(1e-100 * std::sqrt(L / 1e-323)));  // the plain formula's infinity
 }
 
 TEST(GapSolvers, AMeasuredTrialWindingGivesTheTurnsAndTheGapItWasWoundOn) {

@@ -21,8 +21,8 @@ namespace ballast {
 inline constexpr double kCopperResistivity = 1.7241e-8;
 // The most layers a winding is laid in; more do not go through the hole.
 inline constexpr int kMostLayers = 10000;
-// The most turns a winding has, the most a double counts exactly (2^53); more
-// do not go through the hole.
+// The most turns a winding is laid with, 2^53: a double counts every whole
+// number up to it exactly, and more do not go through the hole.
 inline constexpr double kMostTurns = 9007199254740992.0;
 
 struct Winding {

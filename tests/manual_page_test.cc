@@ -1,0 +1,122 @@
+// The manual page as a reader gets it: it documents every option of the
+// option table, renders within 80 columns, and each example command runs when
+// pasted, its continued lines joined as the shell joins them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_line/option_table.h"
+#include "program_run.h"
+
+namespace ballast::testing {
+namespace {
+
+const std::string kPage = BALLAST_SOURCE_DIR "/man/ballast.1";
+
+std::vector<std::string> sourceLines() {
+    std::ifstream file(kPage);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+// "--max-fill" as roff writes it: "\-\-max\-fill".
+std::string inRoff(const std::string& text) {
+    std::string roff;
+    for (char c : text) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+    return roff;
+}
+
+// What `command` writes on standard output, and its exit status.
+std::string outputOf(const std::string& command, int& status) {
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> chunk;
+    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) out.append(chunk.data(), got);
+    status = ::pclose(pipe);
+    return out;
+}
+
+// The page rendered for a terminal of 80 columns, in plain ASCII.
+std::string rendered() {
+    int status = -1;
+    const std::string text = outputOf("groff -man -Tascii -rLL=80n -P-cbu '" + kPage + "' 2>&1", status);
+    EXPECT_EQ(0, status) << text;
+    return text;
+}
+
+// Every option is the tag of an entry of its own: the line after a .TP names
+// it, with its short letter when it has one.
+TEST(ManualPage, EveryOptionOfTheTableHasAnEntry) {
+    const std::vector<std::string> lines = sourceLines();
+    ASSERT_FALSE(lines.empty());
+    for (const OptionSpec& spec : optionTable()) {
+        const std::string name = inRoff("--" + std::string(spec.name));
+        bool found = false;
+        for (std::size_t i = 1; i < lines.size() && !found; ++i) {
+            if (lines[i - 1] != ".TP") continue;
+            const std::string& tag = lines[i];
+            const std::size_t at = tag.find(name);
+            if (at == std::string::npos) continue;
+            const std::size_t after = at + name.size();
+            if (after < tag.size() && (std::isalnum(static_cast<unsigned char>(tag[after])) || tag[after] == '\\')) {
+                continue;  // "--max" in "--max-fill"
+            }
+            found = spec.letter == 0 || tag.find(std::string("\\-") + spec.letter + " ") != std::string::npos;
+        }
+        EXPECT_TRUE(found) << spec.name;
+    }
+}
+
+TEST(ManualPage, RendersWithin80Columns) {
+    const std::string text = rendered();
+    std::istringstream lines(text);
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line); ++count) EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_GT(count, 100u);
+}
+
+// Each "$ " line of the rendered page, with the lines a backslash continues,
+// runs as pasted: a backslash written as a bare "\" at the end of a roff line
+// would instead join the lines in the rendering and leave none.
+TEST(ManualPage, EveryExampleRunsAsPasted) {
+    std::istringstream lines(rendered());
+    std::vector<std::string> commands;
+    bool continued = false;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t start = line.find_first_not_of(' ');
+        if (start == std::string::npos) continue;
+        std::string text = line.substr(start);
+        if (continued) {
+            commands.back() += "\n" + text;
+        } else if (text.rfind("$ ", 0) == 0) {
+            commands.push_back(text.substr(2));
+        } else {
+            continue;
+        }
+        continued = !text.empty() && text.back() == '\\';
+    }
+    ASSERT_GE(commands.size(), 4u);
+    std::size_t joined = 0;
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        if (command.find("\\\n") != std::string::npos) ++joined;
+        TempFolder folder;
+        std::filesystem::create_directory(folder.path + "/bin");
+        std::filesystem::create_symlink(BALLAST_EXE, folder.path + "/bin/ballast");
+        int status = -1;
+        const std::string inFolder = "cd '" + folder.path + "' && PATH='" + folder.path + "/bin':\"$PATH\" && ";
+        outputOf(inFolder + command + " >/dev/null 2>&1", status);
+        EXPECT_EQ(0, status);
+    }
+    EXPECT_GE(joined, 2u);  // the examples written on two lines are two
+}
+
+}  // namespace
+}  // namespace ballast::testing
