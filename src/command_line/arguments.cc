@@ -660,6 +660,22 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
             read.problem = about(r, OptionId::Plot, "goes with rows or a search, not with " + longName(id));
             return read;
         }
+        // A listing takes nothing but its format: any other option would be
+        // dropped unseen.
+        for (const OptionSpec& spec : optionTable()) {
+            if (spec.id == id || spec.id == OptionId::Format || !r.has(spec.id)) continue;
+            const std::string reason = "goes without " + longName(id) + ", which takes only --format";
+            const bool flag = spec.value == ValueKind::None || r.at(spec.id).text.empty();
+            read.problem = flag ? "option '" + longName(spec.id) + "' " + reason : about(r, spec.id, reason);
+            return read;
+        }
+        if (!r.request.gaps.empty()) {  // the gaps are kept apart, in their order
+            const GapSource& gap = r.request.gaps.front();
+            const std::string reason = "goes without " + longName(id) + ", which takes only --format";
+            read.problem = gap.option == OptionId::LeastLoss ? "option '" + longName(gap.option) + "' " + reason
+                                                             : about(gap.option, gap.text, reason);
+            return read;
+        }
         read.request.action = id == OptionId::ListCores ? Request::Action::ListCores : Request::Action::ListMaterials;
         read.request.listText = r.at(id).text;
         read.request.format = r.request.format;

@@ -169,6 +169,12 @@ TEST(ReadArguments, EveryMistakeIsNamedInOneShape) {
         {{"--=3"}, "unknown option '--=3'"},  // not "ambiguous" between every option
         {{"--list-cores", "--plot=cores.svg"},
          "option '--plot': 'cores.svg' goes with rows or a search, not with --list-cores"},
+        {{"--list-cores=3C94", "-g", "0.1"}, "option '--gap': '0.1' goes without --list-cores, which takes only --format"},
+        {{"-V", "120", "--list-materials"}, "option '--voltage': '120' goes without --list-materials, which takes only --format"},
+        {{"--list-materials", "--list-cores"}, "option '--list-materials' goes without --list-cores, which takes only --format"},
+        {{"--list-cores", "--least-loss"}, "option '--least-loss' goes without --list-cores, which takes only --format"},
+        {{"--list-cores", "--sweep=0:1:0.1"},
+         "option '--sweep': '0:1:0.1' goes without --list-cores, which takes only --format"},
         {exampleWith({"-g0", "--maker=TDK"}), "option '--maker': 'TDK' goes with --search"},
         {exampleWith({"-g0", "--allow-gap"}), "option '--allow-gap' goes with --search"},
         {exampleWith({"--measured=240mHz", "--wound=650"}),
