@@ -562,8 +562,10 @@ std::string finishSearch(Reading& r) {
             if (familyName(family) == r.at(Family).text) search.family = family;
         }
     }
-    if (r.has(MaxOutside)) search.maxOutsideMm = r.at(MaxOutside).number.value * kMillimetresPerInch;
-    if (r.has(MaxHeight)) search.maxHeightMm = r.at(MaxHeight).number.value * kMillimetresPerInch;
+    // In millimetres as typed, as the catalogue's figures are: 1.3in is the
+    // 33.02 mm of a core, not the 33.019999999999996 of 1.3 * 25.4.
+    if (r.has(MaxOutside)) search.maxOutsideMm = millimetresAsTyped(r.at(MaxOutside).number);
+    if (r.has(MaxHeight)) search.maxHeightMm = millimetresAsTyped(r.at(MaxHeight).number);
     search.allowGap = r.has(AllowGap);
     if (r.has(MaxCurrentDensity)) search.maxCurrentDensity = r.at(MaxCurrentDensity).number.value;
     if (r.has(Rank)) {

@@ -55,13 +55,7 @@ std::string drawSearch(const Request& request, const SearchOutcome& outcome) {
     appendShortest(title, request.design.freq);
     title += " Hz: the " + std::to_string(outcome.working.size()) + " designs that work";
     const std::size_t top = std::min(request.search.top, outcome.working.size());
-    std::string key = "the best " + std::to_string(top) + " by ";
-    switch (request.search.rank) {
-        case SearchRank::Loss: key += "loss"; break;
-        case SearchRank::Volume: key += "volume"; break;
-        case SearchRank::Rise: key += "rise"; break;
-        case SearchRank::Copper: key += "copper"; break;
-    }
+    const std::string key = "the best " + std::to_string(top) + " by " + std::string(rankName(request.search.rank));
     SearchPicture picture = beginSearchPicture(title, key);
     for (std::size_t i = 0; i < outcome.working.size(); ++i) {
         const SearchDesign& d = outcome.working[i];

@@ -136,6 +136,16 @@ SearchDesign designOf(const Request& r, const Row& row) {
 
 }  // namespace
 
+std::string_view rankName(SearchRank rank) {
+    switch (rank) {
+        case SearchRank::Loss: return "loss";
+        case SearchRank::Volume: return "volume";
+        case SearchRank::Rise: return "rise";
+        case SearchRank::Copper: return "copper";
+    }
+    return "";
+}
+
 double rankKey(const SearchDesign& d, SearchRank rank) {
     switch (rank) {
         case SearchRank::Loss: return d.row.heat.state.totalLoss;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "command_line/request.h"
@@ -60,5 +61,8 @@ SearchOutcome searchCatalogue(const Request& request, SearchPruning pruning = Se
 // The key a design is ranked by: its total loss, its core's volume, its rise
 // or its copper's volume.
 double rankKey(const SearchDesign& design, SearchRank rank);
+
+// "loss", "volume", "rise" or "copper", as --rank takes it.
+std::string_view rankName(SearchRank rank);
 
 }  // namespace ballast

@@ -87,6 +87,47 @@ TEST(Search, EveryResultIsASingleDesignOfItsOwn) {
     }
 }
 
+// The json says what was searched for: the line, the winding's limits, the
+// rank, the number shown and every filter, null when not given.
+TEST(Search, TheJsonSaysWhatWasSearchedFor) {
+    const auto searchOf = [](const std::vector<std::string>& more) {
+        std::vector<std::string> args = lineWith(more);
+        args.push_back("--format=json");
+        const Outcome outcome = run(args);
+        EXPECT_EQ(0, outcome.status) << outcome.err;
+        return nlohmann::json::parse(outcome.out).at("search");
+    };
+    const nlohmann::json plain = searchOf({});
+    EXPECT_EQ(nlohmann::json::parse(R"({"voltage_V":120,"current_A":1.2,"frequency_Hz":60,"insulation":"heavy",
+        "max_fill_percent":40,"max_current_density_A_mm2":6,"ambient_C":40,"max_rise_C":50,"rank":"loss","top":10,
+        "allow_gap":false,"maker":null,"material":null,"family":null,"max_outside_mm":null,"max_height_mm":null})"),
+              nlohmann::json({{"voltage_V", plain["voltage_V"]}, {"current_A", plain["current_A"]},
+                              {"frequency_Hz", plain["frequency_Hz"]}, {"insulation", plain["insulation"]},
+                              {"max_fill_percent", plain["max_fill_percent"]},
+                              {"max_current_density_A_mm2", plain["max_current_density_A_mm2"]},
+                              {"ambient_C", plain["ambient_C"]}, {"max_rise_C", plain["max_rise_C"]},
+                              {"rank", plain["rank"]}, {"top", plain["top"]}, {"allow_gap", plain["allow_gap"]},
+                              {"maker", plain["maker"]}, {"material", plain["material"]}, {"family", plain["family"]},
+                              {"max_outside_mm", plain["max_outside_mm"]}, {"max_height_mm", plain["max_height_mm"]}}));
+    const nlohmann::json filtered =
+        searchOf({"--rank=volume", "--top=3", "--allow-gap", "--maker=Magnetics", "--material=kool", "--family=alloy_powder",
+                  "--max-outside=3in", "--max-height=30mm", "--insulation=single", "--max-fill=45", "--ambient=25C",
+                  "--max-rise=60", "--max-current-density=8"});
+    EXPECT_EQ("volume", filtered["rank"]);
+    EXPECT_EQ(3, filtered["top"]);
+    EXPECT_EQ(true, filtered["allow_gap"]);
+    EXPECT_EQ("Magnetics", filtered["maker"]);
+    EXPECT_EQ("kool", filtered["material"]);
+    EXPECT_EQ("alloy_powder", filtered["family"]);
+    EXPECT_EQ(76.2, filtered["max_outside_mm"]);
+    EXPECT_EQ(30, filtered["max_height_mm"]);
+    EXPECT_EQ("single", filtered["insulation"]);
+    EXPECT_EQ(45, filtered["max_fill_percent"]);
+    EXPECT_EQ(25, filtered["ambient_C"]);
+    EXPECT_EQ(60, filtered["max_rise_C"]);
+    EXPECT_EQ(8, filtered["max_current_density_A_mm2"]);
+}
+
 // The json's designs are the csv's rows: the same keys in the same order,
 // the same values (a number as the same double, an empty field as null).
 TEST(Search, TheCsvAndTheJsonCarryTheSameDesigns) {
@@ -136,6 +177,22 @@ Request searchRequest(std::vector<std::string> more) {
     const ArgumentsRead read = readArguments(static_cast<int>(words.size()), argv.data());
     EXPECT_EQ("", read.problem);
     return read.request;
+}
+
+// A size limit holds a core exactly its size, in whatever unit it is typed:
+// 1.3 in is the 33.02 mm of eleven powder cores, though 1.3 * 25.4 falls
+// short of it in the last bit.
+TEST(Search, ASizeLimitHoldsACoreOfExactlyThatSize) {
+    const auto searched = [](const std::string& limit) {
+        return searchCatalogue(searchRequest({"--max-outside=" + limit})).coresSearched;
+    };
+    const std::size_t cores = searched("33.02mm");
+    EXPECT_LT(searched("33.01mm"), cores);
+    for (const std::string limit : {"1.3in", "1.3", "3.302cm"}) EXPECT_EQ(cores, searched(limit)) << limit;
+    const auto high = [](const std::string& limit) {
+        return searchCatalogue(searchRequest({"--max-height=" + limit})).coresSearched;
+    };
+    EXPECT_EQ(high("12.7mm"), high("0.5in"));
 }
 
 // What the pruning leaves out could not have won: with every candidate worked

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "command_line/csv_writer.h"
@@ -154,6 +155,34 @@ void appendSearchInputs(std::string& out, const Request& request, const SearchOu
     appendShortest(out, request.heat.ambientC);
     out += ",\"max_rise_C\":";
     appendShortest(out, request.heat.maxRiseC);
+    // What the search was asked to keep and how to rank it; a filter not
+    // given is null.
+    out += ",\"rank\":";
+    appendJsonString(out, rankName(request.search.rank));
+    out += ",\"top\":" + std::to_string(request.search.top);
+    out += ",\"allow_gap\":";
+    out += request.search.allowGap ? "true" : "false";
+    const auto appendText = [&](const char* key, const std::string& text) {
+        out += std::string(",\"") + key + "\":";
+        if (text.empty()) {
+            out += "null";
+        } else {
+            appendJsonString(out, text);
+        }
+    };
+    appendText("maker", request.search.maker);
+    appendText("material", request.search.material);
+    appendText("family", request.search.family ? std::string(familyName(*request.search.family)) : "");
+    const auto appendLength = [&](const char* key, const std::optional<double>& millimetres) {
+        out += std::string(",\"") + key + "\":";
+        if (millimetres) {
+            appendShortest(out, *millimetres);
+        } else {
+            out += "null";
+        }
+    };
+    appendLength("max_outside_mm", request.search.maxOutsideMm);
+    appendLength("max_height_mm", request.search.maxHeightMm);
     out += ",\"cores_searched\":" + std::to_string(outcome.coresSearched);
     out += ",\"cores_skipped\":" + std::to_string(outcome.skipped.size());
     out += ",\"designs_working\":" + std::to_string(outcome.working.size()) + "}";
