@@ -60,5 +60,5 @@ for rows in "${counts[@]}"; do
     csv_best=$(best_of "$csv_line")
     json_best=$(best_of "$json_line")
     awk -v n="$rows" -v c="$csv_best" -v j="$json_best" \
-        'BEGIN { printf "json/csv  %9d: %5.2f times the time per row (best against best)\n", n, c > 0 ? j / c : 0 }'
+        'BEGIN { printf "json/csv  %9d: %5.2f times the time per row (best against best)\n", n, (c > 0 ? j / c : 0) }'
 done

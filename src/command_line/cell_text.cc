@@ -12,7 +12,10 @@ char* writeCachedShortest(char* at, double value, CellTextCache& cache) {
         cache.bits = bits;
         cache.kept = true;
     }
-    std::memcpy(at, cache.text, cache.length);
+    // The whole room is copied, a fixed size the compiler moves in two
+    // stores; a copy of the text's own length was a string instruction whose
+    // start-up cost doubled the time of a csv row.
+    std::memcpy(at, cache.text, kMaxShortestText);
     return at + cache.length;
 }
 

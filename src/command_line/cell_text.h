@@ -18,7 +18,9 @@ struct CellTextCache {
     char text[kMaxShortestText];
 };
 
-// Writes the shortest text of `value` at `at` through `cache`; returns its end.
+// Writes the shortest text of `value` at `at` through `cache`; returns its
+// end. `at` must have room for kMaxShortestText characters, whatever the
+// text's length: bytes past the end returned may be overwritten.
 char* writeCachedShortest(char* at, double value, CellTextCache& cache);
 
 }  // namespace ballast

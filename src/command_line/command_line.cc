@@ -147,16 +147,22 @@ int runRows(Console& console, const Request& request) {
     if (!request.plotFile.empty()) picture = beginRowsPicture(request);
     for (std::size_t s = 0; s < request.gaps.size() && !outputFailed(console); ++s) {
         const std::uint64_t count = gapCount(request, s);
-        for (std::uint64_t k = 0; k < count && !outputFailed(console); ++k) {
-            const Row row = k == 0 ? *early.first[s]
-                            : k + 1 == count ? *early.last[s]
-                                             : evaluateRow(request, gapPoint(request, plan, s, k));
-            if (k != 0 && k + 1 != count) {
-                const std::string what = notFiniteIn(request, row);
-                if (!what.empty()) return refuse(console, rowNotFiniteMessage(request, row, what), 2);
-            }
+        // Each row is written where it lies, never copied.
+        const auto write = [&](const Row& row) {
             writeRow(console, writers, request, row);
             if (picture) addRowToPicture(*picture, row);
+        };
+        for (std::uint64_t k = 0; k < count && !outputFailed(console); ++k) {
+            if (k == 0) {
+                write(*early.first[s]);
+            } else if (k + 1 == count) {
+                write(*early.last[s]);
+            } else {
+                const Row row = evaluateRow(request, gapPoint(request, plan, s, k));
+                const std::string what = notFiniteIn(request, row);
+                if (!what.empty()) return refuse(console, rowNotFiniteMessage(request, row, what), 2);
+                write(row);
+            }
         }
     }
     const int spillError = endRows(console, writers, trim ? &*trim : nullptr);
