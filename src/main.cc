@@ -29,9 +29,7 @@ int runDialogue(ballast::Console& console) {
     ballast::armReportOnSignal(report != nullptr ? ::fileno(report) : -1);
 
     ballast::BallastDesign design;
-    const bool trialShown = ballast::runDesignDialogue(console, design, [](const ballast::BallastDesign& trial) {
-        ballast::keepReportForSignal(ballast::designReportText(trial));
-    });
+    const bool trialShown = ballast::runDesignDialogue(console, design, ballast::keepReportForSignal);
 
     ballast::holdSignals();
     if (report != nullptr) {

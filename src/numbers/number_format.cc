@@ -60,8 +60,7 @@ char* wholeDigits(char* digits, Wide n) {
     return end;
 }
 
-// The longest text: up to 309 integer digits, a sign, a point and the decimals.
-constexpr std::size_t kMaxText = 340;
+constexpr std::size_t kMaxText = kMaxFixedText;
 
 // The one rounding rule. |value| = mantissa / 2^shift, so |value| * 10^decimals
 // is mantissa * 10^decimals / 2^shift, worked out exactly in 128-bit integers
@@ -94,30 +93,11 @@ __attribute__((flatten)) char* roundedText(char* text, bool negative, std::uint6
     return end;
 }
 
-void appendPadded(std::string& out, std::string_view text, int width) {
-    if (width > 0 && static_cast<std::size_t>(width) > text.size()) {
-        out.append(static_cast<std::size_t>(width) - text.size(), ' ');
-    }
-    out.append(text);
-}
-
-}  // namespace
-
-void appendFixed(std::string& out, double value, int width, int decimals) {
-    decimals = decimals < 0 ? 0 : (decimals > kMaxDecimals ? kMaxDecimals : decimals);
-    if (std::isnan(value)) {
-        appendPadded(out, std::signbit(value) ? "-nan" : "nan", width);
-        return;
-    }
-    if (std::isinf(value)) {
-        appendPadded(out, value < 0 ? "-inf" : "inf", width);
-        return;
-    }
-    // The text goes behind room for the padding of any usual width.
-    constexpr std::size_t kRoom = 64;
-    char buffer[kRoom + kMaxText];
-    char* const text = buffer + kRoom;
-    char* end;
+// The unpadded text of `value` at `text`, which has room for kMaxText
+// characters; returns its end.
+char* unpaddedText(char* text, double value, int decimals) {
+    if (std::isnan(value)) return std::copy_n(std::signbit(value) ? "-nan" : "nan", std::signbit(value) ? 4 : 3, text);
+    if (std::isinf(value)) return std::copy_n(value < 0 ? "-inf" : "inf", value < 0 ? 4 : 3, text);
     const BinaryParts parts = binaryParts(value);
     // A value halfway between two printable ones is an odd multiple of
     // 2^-(decimals + 1), so it has a fraction and a shift of at most
@@ -125,20 +105,41 @@ void appendFixed(std::string& out, double value, int width, int decimals) {
     // 2^53 and more, and magnitudes below 2^-75, cannot be ties: the library's
     // exact digits serve for them, its own rounding (ties to even) unused.
     const int shift = -parts.exponent;
-    if (shift >= 1 && shift <= 127) {
-        end = roundedText(text, std::signbit(value), parts.mantissa, shift, decimals);
-    } else {
-        end = std::to_chars(text, text + kMaxText, value, std::chars_format::fixed, decimals).ptr;
-    }
+    if (shift >= 1 && shift <= 127) return roundedText(text, std::signbit(value), parts.mantissa, shift, decimals);
+    return std::to_chars(text, text + kMaxText, value, std::chars_format::fixed, decimals).ptr;
+}
+
+int clampedDecimals(int decimals) { return decimals < 0 ? 0 : (decimals > kMaxDecimals ? kMaxDecimals : decimals); }
+
+}  // namespace
+
+char* writeFixed(char* at, double value, int width, int decimals) {
+    // Written after room for the padding, then moved up behind it.
+    const std::size_t room = width > 0 ? static_cast<std::size_t>(width) : 0;
+    char* const text = at + room;
+    char* const end = unpaddedText(text, value, clampedDecimals(decimals));
+    const std::size_t length = static_cast<std::size_t>(end - text);
+    const std::size_t padding = room > length ? room - length : 0;
+    std::fill_n(at, padding, ' ');
+    return std::copy(text, end, at + padding);
+}
+
+void appendFixed(std::string& out, double value, int width, int decimals) {
+    // The text goes behind room for the padding of any usual width, and is
+    // appended in one piece.
+    constexpr std::size_t kRoom = 64;
+    char buffer[kRoom + kMaxText];
+    char* const text = buffer + kRoom;
+    const char* const end = unpaddedText(text, value, clampedDecimals(decimals));
     const std::size_t length = static_cast<std::size_t>(end - text);
     const std::size_t padding = width > 0 && static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
     if (padding <= kRoom) {
-        // Padded in place, so the text is appended in one piece.
         std::fill_n(text - padding, padding, ' ');
         out.append(text - padding, padding + length);
         return;
     }
-    appendPadded(out, std::string_view(text, length), width);
+    out.append(padding, ' ');
+    out.append(text, length);
 }
 
 std::string formatFixed(double value, int width, int decimals) {

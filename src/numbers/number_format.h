@@ -4,6 +4,7 @@
 // the locale.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace ballast {
@@ -15,5 +16,14 @@ std::string formatFixed(double value, int width, int decimals);
 
 // Appends formatFixed(value, width, decimals) to `out`.
 void appendFixed(std::string& out, double value, int width, int decimals);
+
+// The longest text of a value, padding aside: 309 integer digits, a sign, a
+// point and the decimals.
+inline constexpr std::size_t kMaxFixedText = 340;
+
+// Writes formatFixed(value, width, decimals) at `at`, which has room for
+// width + kMaxFixedText characters, and returns its end. It allocates
+// nothing, so a signal handler may call it.
+char* writeFixed(char* at, double value, int width, int decimals);
 
 }  // namespace ballast

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace ballast {
 namespace {
@@ -100,6 +102,24 @@ TEST(FormatFixed, HugeMagnitudesArePrintedInFull) {
             EXPECT_EQ(expected, formatFixed(value, 5, decimals)) << value;
         }
     }
+}
+
+// The writer that allocates nothing gives formatFixed's text, padding and
+// all, however wide the field or the value.
+TEST(WriteFixed, WritesWhatFormatFixedGives) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double value : {265.258238494074, 0.125, -0.04, -0.0, 12000.0, 1e-300, -1.7976931348623157e308, inf, -nan}) {
+        for (int width : {-3, 0, 4, 5, 70, 400}) {
+            for (int decimals : {0, 2, 22, 30}) {
+                std::vector<char> room(static_cast<std::size_t>(std::max(width, 0)) + kMaxFixedText);
+                char* end = writeFixed(room.data(), value, width, decimals);
+                EXPECT_EQ(formatFixed(value, width, decimals), std::string(room.data(), end))
+                    << value << " " << width << " " << decimals;
+            }
+        }
+    }
+    EXPECT_EQ(std::string(70, ' ') + "2.50", formatFixed(2.5, 74, 2));
 }
 
 }  // namespace

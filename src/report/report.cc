@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 
-#include "numbers/number_format.h"
 #include "design/result_lines.h"
+#include "numbers/number_format.h"
 
 namespace ballast {
 
@@ -28,23 +30,34 @@ std::FILE* openDesignReport(int& error) {
     return f;
 }
 
+namespace {
+
+char* put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+
+// "Label = value unit", the value right-aligned in at least four characters.
+char* putLine(char* at, std::string_view label, double value, int decimals, std::string_view unit) {
+    return put(writeFixed(put(at, label), value, 4, decimals), unit);
+}
+
+}  // namespace
+
+char* writeDesignReportAt(char* at, const BallastDesign& d) {
+    at = put(at, "\n\n******************** BALLAST DATA ********************\n\n");
+    at = putLine(at, "Ballast Voltage         = ", d.V, 0, " Volts rms\n");
+    at = putLine(at, "Ballast Current         = ", d.I, 0, " Amps  rms\n");
+    at = putLine(at, "Line Frequency          = ", d.freq, 0, " Hz\n");
+    at = putLine(at, "Outside Toroid Diameter = ", d.Dout, 1, " inches\n");
+    at = putLine(at, "Inside  Toroid Diameter = ", d.Din, 1, " inches\n");
+    at = putLine(at, "Toroid Core Area        = ", d.A, 1, " square inches\n");
+    at = putLine(at, "Relative Permeability   = ", d.ur, 0, "\n\n");
+    at = putLine(at, "GAP Size                = ", d.G, 2, " inches\n");
+    at = put(at, "\n********************** RESULTS **********************\n\n");
+    return writeResultLinesAt(at, d, false);
+}
+
 std::string designReportText(const BallastDesign& d) {
-    std::string text = "\n\n******************** BALLAST DATA ********************\n\n";
-    auto line = [&text](const char* label, double value, int decimals, const char* unit) {
-        text += label;
-        appendFixed(text, value, 4, decimals);
-        text += unit;
-    };
-    line("Ballast Voltage         = ", d.V, 0, " Volts rms\n");
-    line("Ballast Current         = ", d.I, 0, " Amps  rms\n");
-    line("Line Frequency          = ", d.freq, 0, " Hz\n");
-    line("Outside Toroid Diameter = ", d.Dout, 1, " inches\n");
-    line("Inside  Toroid Diameter = ", d.Din, 1, " inches\n");
-    line("Toroid Core Area        = ", d.A, 1, " square inches\n");
-    line("Relative Permeability   = ", d.ur, 0, "\n\n");
-    line("GAP Size                = ", d.G, 2, " inches\n");
-    text += "\n********************** RESULTS **********************\n\n";
-    writeResultLines(text, d, false);
+    std::string text(kMaxReportText, '\0');
+    text.resize(static_cast<std::size_t>(writeDesignReportAt(text.data(), d) - text.data()));
     return text;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "design/design.h"
+#include "design/result_lines.h"
+#include "numbers/number_format.h"
 
 namespace ballast {
 
@@ -22,6 +24,14 @@ std::FILE* openDesignReport(int& error);
 
 // The whole text of the report of the last trial held in `design`.
 std::string designReportText(const BallastDesign& design);
+
+// The most characters of the report: nine lines and three headings, numbers as
+// wide as a double's, and the result lines.
+inline constexpr std::size_t kMaxReportText = 8 * (64 + kMaxFixedText) + 200 + kMaxResultLinesText;
+
+// Writes the same text at `at`, which has room for kMaxReportText characters,
+// and returns its end. It allocates nothing, so a signal handler may call it.
+char* writeDesignReportAt(char* at, const BallastDesign& design);
 
 // Writes the report of `design` to `f` and closes `f`. Returns 0, or the errno
 // of the first write or close that failed.

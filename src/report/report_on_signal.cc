@@ -7,32 +7,32 @@
 #include <csignal>
 #include <cstring>
 
+#include "report/report.h"
+
 namespace ballast {
 namespace {
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-// The longest report kept: its fourteen lines with numbers as wide as a
-// double's (309 digits) fit many times over.
-constexpr std::size_t kMostReportBytes = 16384;
-
-// Two texts, one being made while the other is the one a signal writes.
-char texts[2][kMostReportBytes];
-std::size_t lengths[2];
-volatile std::sig_atomic_t current = -1;  // which text is kept; -1: none yet
+// Two records, one being copied while the other is the one a signal writes.
+BallastDesign trials[2];
+volatile std::sig_atomic_t current = -1;  // which record is kept; -1: none yet
 volatile std::sig_atomic_t reportFd = -1;
+
+// The report's text, made in the handler.
+char text[kMaxReportText];
 
 void onSignal(int signal) {
     const int saved = errno;
     const int which = current;
     if (which >= 0 && reportFd >= 0) {
-        const char* text = texts[which];
-        std::size_t left = lengths[which];
+        const char* at = text;
+        std::size_t left = static_cast<std::size_t>(writeDesignReportAt(text, trials[which]) - text);
         while (left > 0) {
-            const ssize_t written = ::write(reportFd, text, left);
+            const ssize_t written = ::write(reportFd, at, left);
             if (written < 0 && errno == EINTR) continue;
             if (written <= 0) break;
-            text += written;
+            at += written;
             left -= static_cast<std::size_t>(written);
         }
         ::close(reportFd);
@@ -62,11 +62,9 @@ void armReportOnSignal(int fd) {
     for (int signal : kSignals) sigaction(signal, &action, nullptr);
 }
 
-void keepReportForSignal(std::string_view text) {
-    if (text.size() > kMostReportBytes) return;  // not reached: see kMostReportBytes
+void keepReportForSignal(const BallastDesign& trial) {
     const int next = current == 0 ? 1 : 0;
-    std::memcpy(texts[next], text.data(), text.size());
-    lengths[next] = text.size();
+    trials[next] = trial;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     current = next;
 }

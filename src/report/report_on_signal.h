@@ -4,14 +4,15 @@
 // the same signal; before any completed trial the report stays empty, as it
 // was made at the start.
 //
-// The report's text is made after every completed trial, so the signal's
-// handler only writes bytes already made (write, close and raise are safe in a
-// handler). The awkward case: a signal while the report is being written the
+// The record of the last completed trial is kept after every trial, a copy of
+// a few numbers, and the handler makes the report's text from it with the
+// formatter that allocates nothing (it, write, close and raise are safe in a
+// handler): a trial costs the dialogue no more than that copy. The awkward case: a signal while the report is being written the
 // ordinary way. The signals are held back for that time, and one that came
 // meanwhile ends the process once the report is whole.
 #pragma once
 
-#include <string_view>
+#include "design/design.h"
 
 namespace ballast {
 
@@ -19,8 +20,9 @@ namespace ballast {
 // report's descriptor, or -1 when there is none.
 void armReportOnSignal(int reportFd);
 
-// Keeps `text` as the report a signal writes from now on.
-void keepReportForSignal(std::string_view text);
+// Keeps `trial`, a completed trial, as the one whose report a signal writes
+// from now on.
+void keepReportForSignal(const BallastDesign& trial);
 
 // Holds the signals back while the report is written the ordinary way, and
 // lets them through again.
