@@ -9,6 +9,7 @@
 #include "pictures/gnuplot_text.h"
 #include "pictures/picture_format.h"
 #include "pictures/picture_size.h"
+#include "units/units.h"
 
 namespace ballast {
 namespace {
@@ -52,8 +53,9 @@ std::string gapPictureScript(const GapPicture& picture, PictureFormat format) {
     }
     s += "set xrange [" + gnuplotNumber(low) + ":" + gnuplotNumber(high) + "]\n";
     // Tics counted from 0, so that one falls exactly on 0 mm.
-    s += "set link x2 via x*25.4 inverse x/25.4\n";
-    s += "set x2label 'gap (mm)'\nset x2tics 0, " + gnuplotNumber(niceStep(25.4 * (high - low), 10)) +
+    const std::string mmPerInch = gnuplotNumber(kMillimetresPerInch);
+    s += "set link x2 via x*" + mmPerInch + " inverse x/" + mmPerInch + "\n";
+    s += "set x2label 'gap (mm)'\nset x2tics 0, " + gnuplotNumber(niceStep(kMillimetresPerInch * (high - low), 10)) +
          "\nset mx2tics\n";
     s += "set xtics nomirror\nset mxtics\n";
     if (temperature) {
