@@ -71,6 +71,7 @@ TEST(ReadArguments, EveryMistakeIsNamedInOneShape) {
         {exampleWith({"-f", "0", "-g", "0"}), "option '--frequency': '0' is not above 0"},
         {exampleWith({"-f", "-60", "-g", "0"}), "option '--frequency': '-60' is not above 0"},
         {exampleWith({"--outside=-4", "-g", "0"}), "option '--outside': '-4' is not above 0"},
+        {exampleWith({"--outside=0", "-g", "0"}), "option '--outside': '0' is not above 0"},
         {exampleWith({"--inside=0mm", "-g", "0"}), "option '--inside': '0mm' is not above 0"},
         {exampleWith({"--inside=101.6mm", "-g", "0"}),
          "option '--inside': '101.6mm' is not below the outside diameter '4'"},
@@ -224,6 +225,89 @@ TEST(ReadArguments, TheLastOfARepeatedOptionWinsButGapsAccumulateInOrder) {
     EXPECT_EQ(700, r.gaps[3].value);
     EXPECT_EQ(1 / 25.4, r.gaps[4].value);
     EXPECT_EQ(1.0, r.gaps[4].millimetres);  // as typed, not 25.4 * (1 / 25.4)
+}
+
+// Every kind of option given twice takes its last value: the names (a part,
+// a material, a maker, a file), the words and the numbers alike.
+TEST(ReadArguments, EveryKindOfRepeatedOptionTakesItsLast) {
+    const ArgumentsRead rows = readArgs(exampleWith({"-g0", "--material=N87", "--material=3C94", "--awg=21",
+                                                     "--insulation=single", "--insulation=triple", "--max-fill=30",
+                                                     "--max-fill=35", "--plot=a.svg", "--plot=b.png"}));
+    ASSERT_EQ("", rows.problem);
+    EXPECT_EQ("3C94", rows.request.material->name);
+    EXPECT_EQ(Insulation::Triple, rows.request.winding->wire.insulation);
+    EXPECT_EQ(35, rows.request.winding->maxFillPercent);
+    EXPECT_EQ("b.png", rows.request.plotFile);
+    const ArgumentsRead core =
+        readArgs({"-V", "120", "-I", "1.2", "-f", "60", "-g0", "--core=0077083A7", "--core=T107/65/25-3C94"});
+    ASSERT_EQ("", core.problem);
+    EXPECT_EQ("T107/65/25-3C94", core.request.core->partNumber);
+    const ArgumentsRead search =
+        readArgs({"--search", "-V", "120", "-I", "1.2", "-f", "60", "--rank=volume", "--rank=rise", "--family=ferrite",
+                  "--family=iron_powder", "--maker=tdk", "--maker=magnetics"});
+    ASSERT_EQ("", search.problem);
+    EXPECT_EQ(SearchRank::Rise, search.request.search.rank);
+    EXPECT_EQ(MaterialFamily::IronPowder, search.request.search.family);
+    EXPECT_EQ("magnetics", search.request.search.maker);
+}
+
+// A search winds each core within the fill and the current density given,
+// else within 40 % and 6 A/mm2; and it checks the line as rows do.
+TEST(ReadArguments, ASearchsLimitsAndItsLine) {
+    const std::vector<std::string> line = {"--search", "-V", "120", "-I", "1.2", "-f", "60"};
+    const ArgumentsRead plain = readArgs(line);
+    ASSERT_EQ("", plain.problem);
+    EXPECT_EQ(40, plain.request.winding->maxFillPercent);
+    EXPECT_EQ(6, plain.request.search.maxCurrentDensity);
+    std::vector<std::string> limited = line;
+    limited.insert(limited.end(), {"--max-fill=30", "--max-current-density=4"});
+    const ArgumentsRead given = readArgs(limited);
+    ASSERT_EQ("", given.problem);
+    EXPECT_EQ(30, given.request.winding->maxFillPercent);
+    EXPECT_EQ(4, given.request.search.maxCurrentDensity);
+    struct Case {
+        std::vector<std::string> more;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {{"-V", "-0"}, "option '--voltage': '-0' is not above 0"},
+        {{"-I", "0"}, "option '--current': '0' is not above 0"},
+        {{"-f", "0"}, "option '--frequency': '0' is not above 0"},
+        {{"--max-fill=100.5"}, "option '--max-fill': '100.5' is above 100"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = line;
+        args.insert(args.end(), c.more.begin(), c.more.end());
+        SCOPED_TRACE(joined(args));
+        EXPECT_EQ(c.problem, readArgs(args).problem);
+    }
+}
+
+// A loss density typed in any of its units is the same watts per cubic metre:
+// 1 mW/cm3 is 1e-3 W in 1e-6 m3, 1000 W/m3; one per kilogram takes the
+// material's mass density from data/core_materials.csv (N87 4850 kg/m3, 3C94
+// 4800 kg/m3).
+TEST(ReadArguments, ALossDensityInEachUnitIsWattsPerCubicMetre) {
+    struct Case {
+        std::vector<std::string> more;
+        double wattsPerCubicMetre;
+    };
+    const Case cases[] = {
+        {{"--core-loss-density=10"}, 10000},
+        {{"--core-loss-density=10mW/cm3"}, 10000},
+        {{"--core-loss-density=5000W/m3"}, 5000},
+        {{"--core-loss-density=2W/kg", "--material=N87"}, 9700},     // 2 * 4850
+        {{"--core-loss-density=0.5W/kg", "--material=3C94"}, 2400},  // 0.5 * 4800
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> more = {"-g0", "--awg=21"};
+        more.insert(more.end(), c.more.begin(), c.more.end());
+        SCOPED_TRACE(joined(more));
+        const ArgumentsRead read = readArgs(exampleWith(more));
+        ASSERT_EQ("", read.problem);
+        ASSERT_TRUE(read.request.heat.givenLossDensity);
+        EXPECT_EQ(c.wattsPerCubicMetre, *read.request.heat.givenLossDensity);
+    }
 }
 
 TEST(ReadArguments, AGapShowsItsMillimetresAsTyped) {

@@ -162,7 +162,9 @@ TEST(CommandLine, AFluxNoGapReachesGivesTheRowWithNoGapAndSaysSo) {
     EXPECT_EQ("ballast: option '--flux': '40000' is above the peak flux density with no gap, 35253 gauss; its row has "
               "no gap\n",
               r.err);
-    EXPECT_EQ("0", split(csvLines(r.out)[1], ',')[0]);
+    const std::vector<std::string> lines = csvLines(r.out);
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ("0", split(lines[1], ',')[0]);
 }
 
 // A wire far too thin for the hole: its turns do not go through, and every

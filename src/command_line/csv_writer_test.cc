@@ -85,5 +85,29 @@ TEST(CsvWriter, EachWindingColumnIsTheWindingOfItsTrial) {
     }
 }
 
+// A solved row says what its gap was solved for and a given one nothing; a
+// wire that is not an AWG has no AWG. IEC 0.5 mm grade 2 is 0.5 mm of copper,
+// 0.566 mm at most over its enamel (data/magnet_wire.csv).
+TEST(CsvWriter, WhatEachGapWasSolvedForAndAWireWithoutAGauge) {
+    const Outcome r = run(exampleWith({"--gap=0.05", "--flux=1T", "--turns=700", "--sweep=0:0.1:0.1", "--least-loss",
+                                       "--wire=0.5mm", "--core-loss-density=10", "--format=csv"}));
+    ASSERT_EQ(0, r.status) << r.err;
+    const std::vector<std::string> lines = csvLines(r.out);
+    ASSERT_EQ(7u, lines.size());
+    const std::vector<std::string> keys = split(lines[0], ',');
+    const char* const solvedFor[] = {"", "flux", "turns", "", "", "least loss"};
+    for (std::size_t row = 0; row < 6; ++row) {
+        const std::vector<std::string> fields = split(lines[row + 1], ',');
+        ASSERT_EQ(keys.size(), fields.size());
+        std::map<std::string, std::string> f;
+        for (std::size_t i = 0; i < keys.size(); ++i) f[keys[i]] = fields[i];
+        EXPECT_EQ(solvedFor[row], f.at("solved_for")) << row;
+        EXPECT_EQ("", f.at("awg")) << row;
+        EXPECT_EQ(0.5 / 25.4, numberOf(f.at("wire_bare_in"))) << row;
+        EXPECT_EQ(0.566 / 25.4, numberOf(f.at("wire_diameter_in"))) << row;
+        EXPECT_EQ("maximum", f.at("wire_diameter_basis")) << row;
+    }
+}
+
 }  // namespace
 }  // namespace ballast

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "command_line_run.h"
+#include "cores/effective_parameters.h"
 
 namespace ballast {
 namespace {
@@ -50,6 +51,58 @@ TEST(JsonWriter, JsonIsTheCsvsFiguresInTheSameText) {
     EXPECT_NE(std::string::npos, json.out.find("\"voltage_V\":120,"));
     EXPECT_NE(std::string::npos, json.out.find("\"awg\":21,"));
     EXPECT_EQ(std::string::npos, json.out.find(".0,"));
+}
+
+// The inputs, each under its own key and in its order: a stock core with its
+// material and wire, a core typed by hand with a saturation flux given, and a
+// material whose figure at 100 C is not on record. The figures are the
+// rows of data/toroid_cores.csv, core_materials.csv and magnet_wire.csv.
+TEST(JsonWriter, EachInputUnderItsOwnKey) {
+    using Json = nlohmann::ordered_json;
+    const EffectiveParameters t107 = effectiveParameters(107, 65, 25);
+    const EffectiveParameters t41 = effectiveParameters(40.77, 23.3, 15.4);
+    struct Case {
+        std::vector<std::string> args;
+        Json inputs;
+    };
+    const Case cases[] = {
+        {{"-V", "120", "-I", "1.2", "-f", "60", "--core=T107/65/25-3C94", "-g0", "--awg=21", "--max-fill=35"},
+         {{"voltage_V", 120}, {"current_A", 1.2}, {"frequency_Hz", 60},
+          {"outside_in", 107 / 25.4}, {"inside_in", 65 / 25.4}, {"area_in2", (107.0 - 65) / 2 * 25 / 645.16},
+          {"permeability", 2300}, {"height_in", 25 / 25.4},
+          {"core", {{"part_number", "T107/65/25-3C94"}, {"maker", "Ferroxcube"}, {"material", "3C94"},
+                    {"outside_mm", 107}, {"inside_mm", 65}, {"height_mm", 25}, {"Ae_mm2", t107.AeMm2},
+                    {"le_mm", t107.leMm}, {"Ve_mm3", t107.VeMm3}, {"window_mm2", t107.windowMm2}}},
+          {"material", {{"name", "3C94"}, {"maker", "Ferroxcube"}, {"family", "ferrite"},
+                        {"initial_permeability", 2300}, {"bsat_25C_T", 0.47}, {"bsat_100C_T", 0.38}}},
+          {"bsat_gauss", 10000 * 0.38}, {"bsat_basis", "100 C"},
+          {"wire", {{"awg", 21}, {"insulation", "heavy"}, {"bare_in", 0.724 / 25.4}, {"diameter_in", 0.787 / 25.4},
+                    {"diameter_basis", "nominal"}}},
+          {"max_fill_percent", 35}}},
+        {exampleWith({"-g0", "--height=1.5", "--bsat=1.2T", "--wire=0.5mm"}),
+         {{"voltage_V", 120}, {"current_A", 1.2}, {"frequency_Hz", 60}, {"outside_in", 4}, {"inside_in", 2},
+          {"area_in2", 1}, {"permeability", 2000}, {"height_in", 1.5}, {"bsat_gauss", 12000}, {"bsat_basis", "given"},
+          {"wire", {{"iec_mm", 0.5}, {"insulation", "heavy"}, {"bare_in", 0.5 / 25.4}, {"diameter_in", 0.566 / 25.4},
+                    {"diameter_basis", "maximum"}}},
+          {"max_fill_percent", 40}}},
+        {{"-V", "120", "-I", "1.2", "-f", "60", "--core=0077083A7", "-g0"},
+         {{"voltage_V", 120}, {"current_A", 1.2}, {"frequency_Hz", 60},
+          {"outside_in", 40.77 / 25.4}, {"inside_in", 23.3 / 25.4}, {"area_in2", (40.77 - 23.3) / 2 * 15.4 / 645.16},
+          {"permeability", 60}, {"height_in", 15.4 / 25.4},
+          {"core", {{"part_number", "0077083A7"}, {"maker", "Magnetics"}, {"material", "Kool M\xc2\xb5 60"},
+                    {"outside_mm", 40.77}, {"inside_mm", 23.3}, {"height_mm", 15.4}, {"Ae_mm2", t41.AeMm2},
+                    {"le_mm", t41.leMm}, {"Ve_mm3", t41.VeMm3}, {"window_mm2", t41.windowMm2}}},
+          {"material", {{"name", "Kool M\xc2\xb5 60"}, {"maker", "Magnetics"}, {"family", "alloy_powder"},
+                        {"initial_permeability", 60}, {"bsat_25C_T", 1.05}, {"bsat_100C_T", nullptr}}},
+          {"bsat_gauss", 10000 * 1.05}, {"bsat_basis", "25 C"}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back("--format=json");
+        const Outcome r = run(args);
+        ASSERT_EQ(0, r.status) << r.err;
+        EXPECT_EQ(c.inputs, Json::parse(r.out).at("inputs")) << r.out;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 
 #include "command_line_run.h"
 
@@ -58,6 +59,23 @@ TEST(RowHeat, AWoundPartWorkedByHand) {
     // At an ambient of 80 C and 15 C allowed, the same part is too hot.
     f = rowOf(exampleWith({"-g", "0.05", "--awg=21", "--core-loss-density=10", "--ambient=80", "--max-rise=15"}));
     EXPECT_EQ("false", f["runs_cool"]);
+    EXPECT_EQ("false", f["thermal_runaway"]);  // too hot, but settled
+}
+
+// A height typed by hand is the height wound round and cooled. On the part
+// above, 2 in instead of the 1 in the area gives: each of the 674 turns
+// passes both sides, 2 in longer, 1348 in in all; Hw grows by 2.54 cm, and At
+// by pi * 2.54 cm * (ODw + IDw) = pi * 2.54 * 15.24 cm2 (the build cancels:
+// ODw + IDw = OD + ID).
+TEST(RowHeat, AHeightTypedIsTheHeightWoundAndCooled) {
+    const std::vector<std::string> part = {"-g", "0.05", "--awg=21", "--core-loss-density=10"};
+    std::vector<std::string> typed = part;
+    typed.push_back("--height=2");
+    const std::map<std::string, std::string> one = rowOf(exampleWith(part));
+    const std::map<std::string, std::string> two = rowOf(exampleWith(typed));
+    EXPECT_NEAR(1348.0 / 12, numberOf(two.at("wire_length_ft")) - numberOf(one.at("wire_length_ft")), 1e-9);
+    EXPECT_NEAR(std::numbers::pi * 2.54 * 15.24, numberOf(two.at("surface_cm2")) - numberOf(one.at("surface_cm2")),
+                1e-6);
 }
 
 // A loss that the surface cannot shed below the ceiling of 1000 C: the row

@@ -72,6 +72,16 @@ TEST(TableWriter, TheTableShowsTheWindingInABlockAfterTheRowsAndTheTrimLast) {
         r.out);
 }
 
+// The fill limit shown is the one given, and a gap's millimetres are shown as
+// typed: 0.0625 mm is exactly 1/16, a tie rounded away from zero to 0.063,
+// where 25.4 times its inches (0.06249999999999999) would show 0.062.
+TEST(TableWriter, TheFillLimitGivenAndAGapsMillimetresAsTyped) {
+    const Outcome r = run(exampleWith({"--gap=0.0625mm", "--awg=21", "--max-fill=35"}));
+    ASSERT_EQ(0, r.status);
+    EXPECT_NE(std::string::npos, r.out.find("\nFill limit             35 %\n")) << r.out;
+    EXPECT_NE(std::string::npos, r.out.find("\n    0.0025     0.063     265.3 ")) << r.out;
+}
+
 // However large a figure, it stands a space apart from the one before.
 TEST(TableWriter, TableColumnsNeverRunIntoEachOther) {
     const Outcome r = run({"-V", "1e12", "-I", "1e-6", "-f", "60", "--outside", "4", "--inside", "2", "-A", "1e-6", "-u",

@@ -4,8 +4,9 @@
 //
 // Output is buffered. It is written out when the program is about to wait for
 // input (so every question has arrived before its answer is awaited, on a
-// terminal, a pipe or a file alike), when the buffer has grown large, before a
-// message and at the end; never after each question, so batch runs stay fast.
+// terminal, a pipe or a file alike), when the buffer has reached 256 KiB,
+// before a message and at the end; never after each question, so batch runs
+// stay fast.
 // A UTF-8 byte-order mark at the very start of the input (as Windows editors
 // save it) is skipped. A console can also live in memory, its input given as
 // text and its output and messages kept, so the dialogue can be driven

@@ -73,6 +73,18 @@ TEST(Console, OutputWaitsForAWaitOrAFullBuffer) {
     EXPECT_TRUE(finishConsole(console));
 }
 
+// The buffer is written out when it reaches 256 KiB, not a byte before.
+TEST(Console, OutputIsWrittenOutAtExactly256KiB) {
+    Pipe in;
+    Pipe out;
+    Console console = pipeConsole(in, out);
+    writeText(console, std::string(256 * 1024 - 1, 'x'));
+    EXPECT_EQ("", drain(out.fds[0]));
+    writeText(console, "y");
+    EXPECT_EQ(std::string(256 * 1024 - 1, 'x') + "y", drain(out.fds[0]));
+    EXPECT_TRUE(finishConsole(console));
+}
+
 std::atomic<bool> interrupted{false};
 void noteInterrupt(int) { interrupted = true; }
 
@@ -117,6 +129,54 @@ TEST(Console, AMessageIsWrittenWholeWhateverItsLength) {
         writeMessage(console, "%s|%s", text.c_str(), "end");
         EXPECT_EQ("ballast: " + text + "|end\n", keptMessages(console)) << length;
     }
+}
+
+// A write interrupted by a signal before it wrote anything (into a full pipe
+// that nobody reads yet) is written again, not taken for a failed output.
+TEST(Console, AnInterruptedWriteIsWrittenAgain) {
+    struct sigaction action {};
+    struct sigaction before {};
+    action.sa_handler = noteInterrupt;
+    action.sa_flags = 0;  // no SA_RESTART: the write returns EINTR
+    ASSERT_EQ(0, ::sigaction(SIGUSR1, &action, &before));
+    Pipe in;
+    Pipe out;
+    // Fill the pipe to the brim, so the next write waits.
+    const int flags = ::fcntl(out.fds[1], F_GETFL);
+    ASSERT_EQ(0, ::fcntl(out.fds[1], F_SETFL, flags | O_NONBLOCK));
+    const std::string block(4096, 'f');
+    std::size_t filled = 0;
+    for (ssize_t wrote; (wrote = ::write(out.fds[1], block.data(), block.size())) > 0;) {
+        filled += static_cast<std::size_t>(wrote);
+    }
+    ASSERT_EQ(0, ::fcntl(out.fds[1], F_SETFL, flags));
+    Console console = pipeConsole(in, out);
+    const pthread_t writer = ::pthread_self();
+    interrupted = false;
+    std::string got;
+    std::thread other([&] {
+        // Interrupt the waiting write a few times, then read the pipe empty.
+        for (int i = 0; i < 10 || !interrupted; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ::pthread_kill(writer, SIGUSR1);
+        }
+        while (got.size() < filled + 6) {
+            char chunk[65536];
+            const ssize_t n = ::read(out.fds[0], chunk, sizeof chunk);
+            if (n <= 0) break;
+            got.append(chunk, static_cast<std::size_t>(n));
+        }
+    });
+    writeText(console, "hello\n");
+    EXPECT_TRUE(finishConsole(console));
+    ::close(out.fds[1]);  // the reader stops at the end, whatever was written
+    out.fds[1] = -1;
+    other.join();
+    EXPECT_TRUE(interrupted);
+    ASSERT_EQ(filled + 6, got.size());
+    EXPECT_EQ("hello\n", got.substr(filled));
+    EXPECT_EQ("", keptMessages(console));
+    ::sigaction(SIGUSR1, &before, nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "winding/wire.h"
 
@@ -22,6 +23,16 @@ TEST(Wire, StandardWiresFromTheirRows) {
     EXPECT_EQ(0.511 / 25.4, awg24.bare);
     EXPECT_EQ(0.577 / 25.4, awg24.insulated);
     EXPECT_EQ(DiameterBasis::Maximum, awg24.basis);
+    // IEC 0.5 mm: 0.5 mm of copper, at most 0.544 mm over grade 1 and 0.566 mm
+    // over grade 2, the grade of heavy build.
+    const std::pair<Insulation, double> grades[] = {{Insulation::Single, 0.544}, {Insulation::Heavy, 0.566}};
+    for (const auto& [insulation, overallMm] : grades) {
+        const Wire iec = *iecWire(0.5, insulation);
+        EXPECT_EQ(WireKind::Iec, iec.kind);
+        EXPECT_EQ(0.5 / 25.4, iec.bare);
+        EXPECT_EQ(overallMm / 25.4, iec.insulated);
+        EXPECT_EQ(DiameterBasis::Maximum, iec.basis);
+    }
     EXPECT_FALSE(awgWire(3, Insulation::Heavy));   // thicker than the table
     EXPECT_FALSE(awgWire(20.25, Insulation::Heavy));
     EXPECT_FALSE(iecWire(0.5, Insulation::Quad));  // IEC has no fourth grade
@@ -96,14 +107,25 @@ TEST(ComputeWinding, EveryLayerFullAndOneTurnMore) {
 }
 
 // The turns are N rounded half away from zero, and a fill exactly at the
-// limit fits: 20 turns of 0.1 in in a 1 in hole fill 20 %.
+// limit fits. A wire of 1/8 in in the 1 in hole fills 100 / 64 % a turn, so
+// 16 turns fill exactly 25 % (every figure a binary fraction), in one layer
+// of floor(8 PI 0.875) = 21.
 TEST(ComputeWinding, TurnsRoundHalfUpAndAFillAtTheLimitFits) {
-    const SmallCore core;
+    SmallCore core;
     EXPECT_EQ(21, core.wind(20.5, 100).turnsWound);
     EXPECT_EQ(20, core.wind(20.49, 100).turnsWound);
-    const Winding atLimit = core.wind(20, 20);
-    EXPECT_DOUBLE_EQ(20.0, atLimit.fillPercent);
-    EXPECT_TRUE(atLimit.fits);
+    core.wire = bareWire(0.0625, 0.0625);
+    struct Case {
+        double N, maxFill, fill;
+        bool fits;
+    };
+    for (const Case& c : {Case{16, 25, 25, true}, Case{15.5, 25, 25, true}, Case{16, 24.999999, 25, false},
+                          Case{17, 26.5625, 26.5625, true}, Case{17, 26.5, 26.5625, false}}) {
+        const Winding w = core.wind(c.N, c.maxFill);
+        EXPECT_EQ(1, w.layers) << c.N << " " << c.maxFill;
+        EXPECT_EQ(c.fill, w.fillPercent) << c.N << " " << c.maxFill;
+        EXPECT_EQ(c.fits, w.fits) << c.N << " " << c.maxFill;
+    }
 }
 
 // A wire far too thin for the hole, with turns beyond what its layers or the
