@@ -72,6 +72,31 @@ TEST(TableWriter, TheTableShowsTheWindingInABlockAfterTheRowsAndTheTrimLast) {
         r.out);
 }
 
+// The heat block: each figure of the row's csv, rounded; a part that runs
+// cool, one 0.4 C too hot for the rise allowed, one that saturates; and one
+// whose thin wire runs away. Checked against the csv of the same run:
+// 22.754938 W, 22.761045 W, 377.47 cm2, 44.233 C, 30.409 C, 84.233 C,
+// 3989.20 G for the first row.
+TEST(TableWriter, TheHeatBlockRowByRow) {
+    const Outcome r =
+        run(exampleWith({"--material=3C94", "--gap=0.45", "--gap=0.5", "--gap=0.05", "--awg", "22", "--max-rise=45"}));
+    ASSERT_EQ(0, r.status);
+    EXPECT_EQ("", r.err);
+    const std::string heat =
+        "    gap in  core W    Cu W  total W  At cm2  rise C  low C  wind C  Bsat G  cool\n"
+        "    0.4500    0.01   22.75    22.76     377    44.2   30.4    84.2    3989   yes\n"
+        "    0.5000    0.01   24.32    24.33     391    45.4   31.2    85.4    3975    no\n"
+        "    0.0500    0.14    6.45     6.59     297    19.4   13.2    59.4    4288    no\n";
+    ASSERT_LE(heat.size(), r.out.size());
+    EXPECT_EQ(heat, r.out.substr(r.out.size() - heat.size()));
+    EXPECT_NE(std::string::npos, r.out.find("Ambient                40 C; 45 C rise allowed\n"));
+    EXPECT_NE(std::string::npos, r.out.find("    0.4500    11.430     265.3    1943     0.062      3590    90.0\n"));
+
+    const Outcome thin = run(exampleWith({"--material=3C94", "--gap=0.45", "--awg", "34"}));
+    ASSERT_EQ(0, thin.status);
+    EXPECT_NE(std::string::npos, thin.out.find("    0.4500    0.01  thermal runaway                                    no\n"));
+}
+
 // The fill limit shown is the one given, and a gap's millimetres are shown as
 // typed: 0.0625 mm is exactly 1/16, a tie rounded away from zero to 0.063,
 // where 25.4 times its inches (0.06249999999999999) would show 0.062.
