@@ -56,8 +56,8 @@ std::string rendered() {
 TEST(ManualPage, EveryOptionOfTheTableHasAnEntry) {
     const std::vector<std::string> lines = sourceLines();
     ASSERT_FALSE(lines.empty());
-    for (const OptionSpec& spec : optionTable()) {
-        const std::string name = inRoff("--" + std::string(spec.name));
+    for (const OptionSpec& option : optionTable()) {
+        const std::string name = inRoff("--" + std::string(option.name));
         bool found = false;
         for (std::size_t i = 1; i < lines.size() && !found; ++i) {
             if (lines[i - 1] != ".TP") continue;
@@ -68,9 +68,9 @@ TEST(ManualPage, EveryOptionOfTheTableHasAnEntry) {
             if (after < tag.size() && (std::isalnum(static_cast<unsigned char>(tag[after])) || tag[after] == '\\')) {
                 continue;  // "--max" in "--max-fill"
             }
-            found = spec.letter == 0 || tag.find(std::string("\\-") + spec.letter + " ") != std::string::npos;
+            found = option.letter == 0 || tag.find(std::string("\\-") + option.letter + " ") != std::string::npos;
         }
-        EXPECT_TRUE(found) << spec.name;
+        EXPECT_TRUE(found) << option.name;
     }
 }
 

@@ -66,10 +66,10 @@ std::string unknownOption(std::string_view argument) {
     if (name.empty()) return "unknown option " + inQuotes(argument);
     std::string matches;
     int count = 0;
-    for (const OptionSpec& spec : optionTable()) {
-        if (spec.name.substr(0, name.size()) != name) continue;
+    for (const OptionSpec& option : optionTable()) {
+        if (option.name.substr(0, name.size()) != name) continue;
         if (count++ > 0) matches += ", ";
-        matches += longName(spec.id);
+        matches += longName(option.id);
     }
     if (count > 1) return "option " + inQuotes(argument.substr(0, name.size() + 2)) + " is ambiguous: " + matches;
     return "unknown option " + inQuotes(argument.substr(0, name.size() + 2));
@@ -77,8 +77,8 @@ std::string unknownOption(std::string_view argument) {
 
 OptionId idOfCode(int code) {
     if (code >= kFirstOptionCode) return static_cast<OptionId>(code - kFirstOptionCode);
-    for (const OptionSpec& spec : optionTable()) {
-        if (spec.letter == code) return spec.id;
+    for (const OptionSpec& option : optionTable()) {
+        if (option.letter == code) return option.id;
     }
     return OptionId::Help;  // not reached: every short letter is in the table
 }
@@ -93,9 +93,9 @@ constexpr double kColdestAmbient = -234;
 
 // Reads one option and its value into `r`. Returns "" or the message.
 std::string readOption(Reading& r, OptionId id, const char* value) {
-    const OptionSpec& spec = optionSpec(id);
+    const OptionSpec& option = optionSpec(id);
     const std::string_view text = value != nullptr ? value : "";
-    switch (spec.value) {
+    switch (option.value) {
         case ValueKind::None:
             r[id].given = true;
             if (id == OptionId::LeastLoss) {
@@ -152,7 +152,7 @@ std::string readOption(Reading& r, OptionId id, const char* value) {
         case ValueKind::Number: break;
     }
     OptionNumber number;
-    const std::string problem = readOptionNumber(text, spec.unit, number);
+    const std::string problem = readOptionNumber(text, option.unit, number);
     if (!problem.empty()) return about(id, text, problem);
     if (isGapSource(id)) {
         if (id == OptionId::Gap ? number.value < 0 : !(number.value > 0)) {
@@ -506,8 +506,8 @@ constexpr OptionId kSearchOnly[] = {OptionId::Maker,     OptionId::Family,      
 
 // "option '--core': 'X' goes without --search, which chooses it".
 std::string chosenBySearch(const Reading& r, OptionId id) {
-    const OptionSpec& spec = optionSpec(id);
-    if (spec.value == ValueKind::None || spec.value == ValueKind::OptionalText) {
+    const OptionSpec& option = optionSpec(id);
+    if (option.value == ValueKind::None || option.value == ValueKind::OptionalText) {
         return "option '" + longName(id) + "' goes without --search, which chooses the gap";
     }
     return about(r, id, "goes without --search, which chooses it");
@@ -664,11 +664,11 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
         }
         // A listing takes nothing but its format: any other option would be
         // dropped unseen.
-        for (const OptionSpec& spec : optionTable()) {
-            if (spec.id == id || spec.id == OptionId::Format || !r.has(spec.id)) continue;
+        for (const OptionSpec& option : optionTable()) {
+            if (option.id == id || option.id == OptionId::Format || !r.has(option.id)) continue;
             const std::string reason = "goes without " + longName(id) + ", which takes only --format";
-            const bool flag = spec.value == ValueKind::None || r.at(spec.id).text.empty();
-            read.problem = flag ? "option '" + longName(spec.id) + "' " + reason : about(r, spec.id, reason);
+            const bool flag = option.value == ValueKind::None || r.at(option.id).text.empty();
+            read.problem = flag ? "option '" + longName(option.id) + "' " + reason : about(r, option.id, reason);
             return read;
         }
         if (!r.request.gaps.empty()) {  // the gaps are kept apart, in their order

@@ -135,13 +135,13 @@ const GetoptTables& getoptTables() {
         GetoptTables t;
         // ':' first: a missing value is told apart from an unknown option.
         t.shortOptions = ":";
-        for (const OptionSpec& spec : kOptions) {
-            const int hasValue = spec.value == ValueKind::None           ? no_argument
-                                 : spec.value == ValueKind::OptionalText ? optional_argument
+        for (const OptionSpec& option : kOptions) {
+            const int hasValue = option.value == ValueKind::None           ? no_argument
+                                 : option.value == ValueKind::OptionalText ? optional_argument
                                                                          : required_argument;
-            t.options.push_back({spec.name.data(), hasValue, nullptr, kFirstOptionCode + static_cast<int>(spec.id)});
-            if (spec.letter != 0) {
-                t.shortOptions += spec.letter;
+            t.options.push_back({option.name.data(), hasValue, nullptr, kFirstOptionCode + static_cast<int>(option.id)});
+            if (option.letter != 0) {
+                t.shortOptions += option.letter;
                 if (hasValue == required_argument) t.shortOptions += ':';
             }
         }
@@ -169,25 +169,25 @@ std::string helpText() {
         text += '\n';
         text += kHeadings[group];
         text += '\n';
-        for (const OptionSpec& spec : kOptions) {
-            if (static_cast<std::size_t>(spec.group) != group) continue;
-            std::string line = spec.letter != 0 ? std::string("  -") + spec.letter + ", " : "      ";
+        for (const OptionSpec& option : kOptions) {
+            if (static_cast<std::size_t>(option.group) != group) continue;
+            std::string line = option.letter != 0 ? std::string("  -") + option.letter + ", " : "      ";
             line += "--";
-            line += spec.name;
-            if (spec.value == ValueKind::OptionalText) {
+            line += option.name;
+            if (option.value == ValueKind::OptionalText) {
                 line += "[=";
-                line += spec.valueName;
+                line += option.valueName;
                 line += ']';
-            } else if (spec.value != ValueKind::None) {
+            } else if (option.value != ValueKind::None) {
                 line += '=';
-                line += spec.valueName;
+                line += option.valueName;
             }
             if (line.size() + 2 > kHelpColumn) {
                 text += line + '\n';
                 line.clear();
             }
             line.resize(kHelpColumn, ' ');
-            std::string_view help = spec.help;
+            std::string_view help = option.help;
             for (;;) {
                 const std::size_t end = help.find('\n');
                 line += help.substr(0, end);

@@ -14,21 +14,21 @@ TEST(OptionTable, HelpNamesEveryOptionWithin80Columns) {
     EXPECT_EQ(0u, help.find("Usage: ballast [OPTION]...\n"));
     std::istringstream lines(help);
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
-    for (const OptionSpec& spec : optionTable()) {
+    for (const OptionSpec& option : optionTable()) {
         std::string shown = "--";
-        shown += spec.name;
-        if (spec.value == ValueKind::OptionalText) {
+        shown += option.name;
+        if (option.value == ValueKind::OptionalText) {
             shown += "[=";
-            shown += spec.valueName;
+            shown += option.valueName;
             shown += ']';
-        } else if (spec.value != ValueKind::None) {
+        } else if (option.value != ValueKind::None) {
             shown += '=';
-            shown += spec.valueName;
+            shown += option.valueName;
         }
         EXPECT_NE(std::string::npos, help.find(shown)) << shown;
-        if (spec.letter != 0) {
+        if (option.letter != 0) {
             std::string withLetter = "-";
-            withLetter += spec.letter;
+            withLetter += option.letter;
             withLetter += ", ";
             withLetter += shown;
             EXPECT_NE(std::string::npos, help.find(withLetter)) << shown;
@@ -41,13 +41,13 @@ TEST(OptionTable, HelpNamesEveryOptionWithin80Columns) {
 TEST(OptionTable, GetoptsTablesComeFromIt) {
     std::size_t count = 0;
     for (const ::option* o = getoptTable(); o->name != nullptr; ++o, ++count) {
-        const OptionSpec& spec = optionTable()[count];
-        EXPECT_STREQ(spec.name.data(), o->name);
-        const int hasArg = spec.value == ValueKind::None           ? no_argument
-                           : spec.value == ValueKind::OptionalText ? optional_argument
+        const OptionSpec& option = optionTable()[count];
+        EXPECT_STREQ(option.name.data(), o->name);
+        const int hasArg = option.value == ValueKind::None           ? no_argument
+                           : option.value == ValueKind::OptionalText ? optional_argument
                                                                    : required_argument;
         EXPECT_EQ(hasArg, o->has_arg);
-        EXPECT_EQ(kFirstOptionCode + static_cast<int>(spec.id), o->val);
+        EXPECT_EQ(kFirstOptionCode + static_cast<int>(option.id), o->val);
     }
     EXPECT_EQ(optionTable().size(), count);
     EXPECT_STREQ(":V:I:f:A:u:g:", getoptShortOptions());
