@@ -6,29 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "command_line_run.h"
 #include "winding/wire.h"
 #include "winding/wire_table.h"
 
 namespace ballast {
 namespace {
 
-const std::vector<std::string> kExample = {"-V", "120", "-I", "1.2", "-f", "60", "--outside", "4",
-                                           "--inside", "2", "-A", "1", "-u", "2000"};
-
-std::vector<std::string> exampleWith(std::vector<std::string> more) {
-    std::vector<std::string> args = kExample;
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
-ArgumentsRead readArgs(const std::vector<std::string>& args) {
-    std::vector<std::string> words = {"ballast"};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    return readArguments(static_cast<int>(words.size()), argv.data());
-}
+using namespace ballast::testing;
 
 std::string joined(const std::vector<std::string>& args) {
     std::string text;

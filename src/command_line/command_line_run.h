@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "command_line/arguments.h"
 #include "command_line/command_line.h"
 #include "design/design.h"
 
@@ -25,6 +26,33 @@ inline std::vector<std::string> exampleWith(std::vector<std::string> more) {
     return args;
 }
 
+// The argument words of `args` after the program's name, as main gets them:
+// the words and their argv, which points into them.
+struct Argv {
+    std::vector<std::string> words;
+    std::vector<char*> pointers;
+
+    explicit Argv(const std::vector<std::string>& args) : words{"ballast"} {
+        words.insert(words.end(), args.begin(), args.end());
+        for (std::string& word : words) pointers.push_back(word.data());
+        pointers.push_back(nullptr);
+    }
+    int count() const { return static_cast<int>(words.size()); }
+};
+
+// The arguments `args` read into a request, or the problem with them.
+inline ArgumentsRead readArgs(const std::vector<std::string>& args) {
+    Argv argv(args);
+    return readArguments(argv.count(), argv.pointers.data());
+}
+
+// The request of arguments that must be right.
+inline Request requestOf(const std::vector<std::string>& args) {
+    const ArgumentsRead read = readArgs(args);
+    EXPECT_EQ("", read.problem);
+    return read.request;
+}
+
 struct Outcome {
     int status;
     std::string out;
@@ -32,13 +60,9 @@ struct Outcome {
 };
 
 inline Outcome run(const std::vector<std::string>& args) {
-    std::vector<std::string> words = {"ballast"};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
+    Argv argv(args);
     Console console = memoryConsole("");
-    const int status = runCommandLine(console, static_cast<int>(words.size()), argv.data());
+    const int status = runCommandLine(console, argv.count(), argv.pointers.data());
     return {status, keptOutput(console), keptMessages(console)};
 }
 

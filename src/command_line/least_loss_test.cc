@@ -16,16 +16,7 @@
 namespace ballast {
 namespace {
 
-Request requestOf(std::vector<std::string> args) {
-    std::vector<std::string> words = {"ballast"};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const ArgumentsRead read = readArguments(static_cast<int>(words.size()), argv.data());
-    EXPECT_EQ("", read.problem);
-    return read.request;
-}
+using namespace ballast::testing;
 
 const std::vector<std::string> kInteriorMix26 = {"-V", "230", "-I", "0.4", "-f", "1000", "--outside=4",
                                                  "--inside=2.25", "-A", "0.9", "--material=-26", "--least-loss",

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_line/arguments.h"
@@ -168,16 +169,7 @@ TEST(Search, TheCsvAndTheJsonCarryTheSameDesigns) {
     }
 }
 
-Request searchRequest(std::vector<std::string> more) {
-    std::vector<std::string> words = {"ballast"};
-    for (const std::vector<std::string>& part : {kLine, more}) words.insert(words.end(), part.begin(), part.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const ArgumentsRead read = readArguments(static_cast<int>(words.size()), argv.data());
-    EXPECT_EQ("", read.problem);
-    return read.request;
-}
+Request searchRequest(std::vector<std::string> more) { return requestOf(lineWith(std::move(more))); }
 
 // A size limit holds a core exactly its size, in whatever unit it is typed:
 // 1.3 in is the 33.02 mm of eleven powder cores, though 1.3 * 25.4 falls
