@@ -1,5 +1,6 @@
-// A command line run in process on a memory console, for the command line's
-// tests: its status, its standard output and its messages.
+// The command line run in process for its tests: arguments read into a
+// request, or a whole run on a memory console with its status, its standard
+// output and its messages.
 #pragma once
 
 #include <charconv>
