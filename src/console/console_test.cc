@@ -88,14 +88,26 @@ TEST(Console, OutputIsWrittenOutAtExactly256KiB) {
 std::atomic<bool> interrupted{false};
 void noteInterrupt(int) { interrupted = true; }
 
+// SIGUSR1 noted in `interrupted` by a handler that asks no restart, so a
+// read or write it interrupts returns EINTR; the handler before is put back
+// at the end of the scope.
+struct InterruptingSignal {
+    struct sigaction before {};
+    InterruptingSignal() {
+        struct sigaction action {};
+        action.sa_handler = noteInterrupt;
+        action.sa_flags = 0;
+        EXPECT_EQ(0, ::sigaction(SIGUSR1, &action, &before));
+    }
+    ~InterruptingSignal() { ::sigaction(SIGUSR1, &before, nullptr); }
+    InterruptingSignal(const InterruptingSignal&) = delete;
+    InterruptingSignal& operator=(const InterruptingSignal&) = delete;
+};
+
 // A read interrupted by a signal (whose handler asks no restart) is read
 // again, not taken for the end of the input or an error.
 TEST(Console, AnInterruptedReadIsReadAgain) {
-    struct sigaction action {};
-    struct sigaction before {};
-    action.sa_handler = noteInterrupt;
-    action.sa_flags = 0;  // no SA_RESTART: the read returns EINTR
-    ASSERT_EQ(0, ::sigaction(SIGUSR1, &action, &before));
+    const InterruptingSignal interrupting;
     Pipe in;
     Pipe out;
     Console console = pipeConsole(in, out);
@@ -118,7 +130,6 @@ TEST(Console, AnInterruptedReadIsReadAgain) {
     consumeBytes(console, 3);
     EXPECT_EQ(-1, peekByte(console, 0));
     EXPECT_TRUE(finishConsole(console));
-    ::sigaction(SIGUSR1, &before, nullptr);
 }
 
 // A message is written whole however long it is, with its line end.
@@ -134,11 +145,7 @@ TEST(Console, AMessageIsWrittenWholeWhateverItsLength) {
 // A write interrupted by a signal before it wrote anything (into a full pipe
 // that nobody reads yet) is written again, not taken for a failed output.
 TEST(Console, AnInterruptedWriteIsWrittenAgain) {
-    struct sigaction action {};
-    struct sigaction before {};
-    action.sa_handler = noteInterrupt;
-    action.sa_flags = 0;  // no SA_RESTART: the write returns EINTR
-    ASSERT_EQ(0, ::sigaction(SIGUSR1, &action, &before));
+    const InterruptingSignal interrupting;
     Pipe in;
     Pipe out;
     // Fill the pipe to the brim, so the next write waits.
@@ -176,7 +183,6 @@ TEST(Console, AnInterruptedWriteIsWrittenAgain) {
     ASSERT_EQ(filled + 6, got.size());
     EXPECT_EQ("hello\n", got.substr(filled));
     EXPECT_EQ("", keptMessages(console));
-    ::sigaction(SIGUSR1, &before, nullptr);
 }
 
 }  // namespace
