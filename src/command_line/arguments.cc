@@ -57,6 +57,16 @@ std::string about(OptionId id, std::string_view text, const std::string& reason)
 
 std::string about(const Reading& r, OptionId id, const std::string& reason) { return about(id, r.at(id).text, reason); }
 
+// The same for an option that may have been given with no value: a flag, or
+// --list-cores without its text, is named alone ("option '--verbose' ...").
+std::string aboutGiven(const Reading& r, OptionId id, const std::string& reason) {
+    const ValueKind kind = optionSpec(id).value;
+    if (kind == ValueKind::None || (kind == ValueKind::OptionalText && r.at(id).text.empty())) {
+        return "option '" + longName(id) + "' " + reason;
+    }
+    return about(r, id, reason);
+}
+
 // The message for an option getopt_long could not take: `argument` is the
 // word it stood in.
 std::string unknownOption(std::string_view argument) {
@@ -651,8 +661,7 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
     }
     for (OptionId id : kSearchOnly) {
         if (r.has(id)) {
-            read.problem = optionSpec(id).value == ValueKind::None ? "option '" + longName(id) + "' goes with --search"
-                                                                   : about(r, id, "goes with --search");
+            read.problem = aboutGiven(r, id, "goes with --search");
             return read;
         }
     }
@@ -664,16 +673,14 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
         }
         // A listing takes nothing but its format: any other option would be
         // dropped unseen.
+        const std::string reason = "goes without " + longName(id) + ", which takes only --format";
         for (const OptionSpec& option : optionTable()) {
             if (option.id == id || option.id == OptionId::Format || !r.has(option.id)) continue;
-            const std::string reason = "goes without " + longName(id) + ", which takes only --format";
-            const bool flag = option.value == ValueKind::None || r.at(option.id).text.empty();
-            read.problem = flag ? "option '" + longName(option.id) + "' " + reason : about(r, option.id, reason);
+            read.problem = aboutGiven(r, option.id, reason);
             return read;
         }
         if (!r.request.gaps.empty()) {  // the gaps are kept apart, in their order
             const GapSource& gap = r.request.gaps.front();
-            const std::string reason = "goes without " + longName(id) + ", which takes only --format";
             read.problem = gap.option == OptionId::LeastLoss ? "option '" + longName(gap.option) + "' " + reason
                                                              : about(gap.option, gap.text, reason);
             return read;
