@@ -536,7 +536,7 @@ std::string finishSearch(Reading& r) {
         if (r.has(id)) return chosenBySearch(r, id);
     }
     for (OptionId id : {ListCores, ListMaterials}) {
-        if (r.has(id)) return "option '" + longName(id) + "' goes without --search";
+        if (r.has(id)) return aboutGiven(r, id, "goes without --search");
     }
     std::string missing;
     for (OptionId id : {Voltage, Current, Frequency}) {

@@ -329,7 +329,7 @@ TEST(Search, OptionsThatGoWithItAndWithoutIt) {
         {lineWith({"-g", "0.1"}), "ballast: option '--gap': '0.1' goes without --search, which chooses it" + kTryHelp},
         {lineWith({"--least-loss"}), "ballast: option '--least-loss' goes without --search, which chooses the gap" + kTryHelp},
         {lineWith({"--list-cores"}), "ballast: option '--list-cores' goes without --search" + kTryHelp},
-        {lineWith({"--list-materials=3C"}), "ballast: option '--list-materials' goes without --search" + kTryHelp},
+        {lineWith({"--list-materials=3C"}), "ballast: option '--list-materials': '3C' goes without --search" + kTryHelp},
         {lineWith({"--family=glass"}),
          "ballast: option '--family': 'glass' is not ferrite, alloy_powder, iron_powder or silicon_steel" + kTryHelp},
         {lineWith({"--rank=price"}), "ballast: option '--rank': 'price' is not loss, volume, rise or copper" + kTryHelp},
