@@ -92,10 +92,10 @@ std::string folded(std::string_view name, char mu) {
     std::string key;
     for (std::size_t i = 0; i < name.size(); ++i) {
         char c = name[i];
-        if (c == '\xC2' && i + 1 < name.size() && name[i + 1] == '\xB5') {
+        if (muSignAt(name, i) != 0) {
             c = mu;
             ++i;
-        } else if (c == '\xC6' && i + 1 < name.size() && name[i + 1] == '\x92') {
+        } else if (florinSignAt(name, i) != 0) {
             c = 'f';
             ++i;
         } else if (c >= 'A' && c <= 'Z') {

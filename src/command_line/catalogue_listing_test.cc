@@ -67,6 +67,7 @@ TEST(CatalogueListing, TextMatchesPartMakerOrMaterialAnyCaseAndMuAsU) {
         {"Kool M\xc2\xb5 60", "KOOL M\xc2\xb5", true},
         {"Kool M\xc2\xb5 60", "kool m", true},
         {"Kool M\xc2\xb5 60", "kool \xc2\xb5", true},
+        {"Kool M\xc2\xb5 60", "kool m\xce\xbc 6", true},  // the Greek letter mu, as some catalogues print it
         {"Kool M\xc2\xb5 H\xc6\x92 60", "hf 60", true},
         {"Kool M\xc2\xb5 H\xc6\x92 60", "u hf", true},
         {"Kool M\xc2\xb5 Ultra 26", "u ultra", true},

@@ -21,6 +21,20 @@ inline std::string partNumberKey(std::string_view partNumber) {
     return key;
 }
 
+// How many bytes of `name` at `i` spell the micro sign µ (U+00B5) or the Greek
+// letter mu (U+03BC) that some catalogues print for it: 2, or 0 for neither.
+inline std::size_t muSignAt(std::string_view name, std::size_t i) {
+    if (i + 1 >= name.size()) return 0;
+    const bool micro = name[i] == '\xC2' && name[i + 1] == '\xB5';
+    const bool greek = name[i] == '\xCE' && name[i + 1] == '\xBC';
+    return micro || greek ? 2 : 0;
+}
+
+// How many bytes of `name` at `i` spell the florin sign ƒ (U+0192): 2 or 0.
+inline std::size_t florinSignAt(std::string_view name, std::size_t i) {
+    return i + 1 < name.size() && name[i] == '\xC6' && name[i + 1] == '\x92' ? 2 : 0;
+}
+
 // A material name with ASCII case ignored, where `u` or `mu` may stand for
 // µ (U+00B5, or the Greek letter U+03BC that some catalogues print) and `f`
 // for ƒ (U+0192): µ becomes u, ƒ becomes f, and the m's
@@ -30,11 +44,10 @@ inline std::string materialNameKey(std::string_view name) {
     std::string key;
     for (std::size_t i = 0; i < name.size(); ++i) {
         char c = name[i];
-        if ((c == '\xC2' && i + 1 < name.size() && name[i + 1] == '\xB5') ||
-            (c == '\xCE' && i + 1 < name.size() && name[i + 1] == '\xBC')) {
+        if (muSignAt(name, i) != 0) {
             c = 'u';
             ++i;
-        } else if (c == '\xC6' && i + 1 < name.size() && name[i + 1] == '\x92') {
+        } else if (florinSignAt(name, i) != 0) {
             c = 'f';
             ++i;
         } else if (c >= 'A' && c <= 'Z') {
