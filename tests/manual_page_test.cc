@@ -43,13 +43,24 @@ std::string outputOf(const std::string& command, int& status) {
     return out;
 }
 
-// The page rendered for a terminal of 80 columns, in plain ASCII.
-std::string rendered() {
+// The page rendered for a terminal of 80 columns on `device` (ascii or utf8):
+// what a reader sees, and apart from it what troff says about the page.
+struct Rendering {
+    std::string page;
+    std::string warnings;
+};
+
+Rendering renderedOn(const std::string& device) {
+    const std::string groff = "groff -ww -man -T" + device + " -rLL=80n -P-cbu '" + kPage + "'";
+    Rendering rendering;
     int status = -1;
-    const std::string text = outputOf("groff -man -Tascii -rLL=80n -P-cbu '" + kPage + "' 2>&1", status);
-    EXPECT_EQ(0, status) << text;
-    return text;
+    rendering.page = outputOf(groff + " 2>/dev/null", status);
+    EXPECT_EQ(0, status) << device;
+    rendering.warnings = outputOf(groff + " 2>&1 >/dev/null", status);
+    return rendering;
 }
+
+std::string rendered() { return renderedOn("ascii").page; }
 
 // Every option is the tag of an entry of its own: the line after a .TP names
 // it, with its short letter when it has one.
@@ -74,12 +85,22 @@ TEST(ManualPage, EveryOptionOfTheTableHasAnEntry) {
     }
 }
 
-TEST(ManualPage, RendersWithin80Columns) {
-    const std::string text = rendered();
-    std::istringstream lines(text);
-    std::size_t count = 0;
-    for (std::string line; std::getline(lines, line); ++count) EXPECT_LE(line.size(), 80u) << line;
-    EXPECT_GT(count, 100u);
+// On a terminal that shows ASCII only, and on one that shows UTF-8, troff
+// finds every sign the page uses and has nothing to say; each line fits in 80
+// columns (counted in characters, not bytes).
+TEST(ManualPage, RendersWithin80ColumnsWithoutWarnings) {
+    for (const std::string device : {"ascii", "utf8"}) {
+        const Rendering rendering = renderedOn(device);
+        EXPECT_EQ("", rendering.warnings) << device;
+        std::istringstream lines(rendering.page);
+        std::size_t count = 0;
+        for (std::string line; std::getline(lines, line); ++count) {
+            std::size_t columns = 0;
+            for (char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            EXPECT_LE(columns, 80u) << device << ": " << line;
+        }
+        EXPECT_GT(count, 100u) << device;
+    }
 }
 
 // Each "$ " line of the rendered page, with the lines a backslash continues,
