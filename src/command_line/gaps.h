@@ -12,16 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "command_line/gap_point.h"
 #include "command_line/request.h"
 #include "solvers/gap_solvers.h"
 
 namespace ballast {
-
-struct GapPoint {
-    double G = 0;            // inches
-    double millimetres = 0;  // as typed for --gap and --sweep; 25.4 G for a solved gap
-    std::size_t source = 0;  // its place in Request::gaps
-};
 
 struct GapPlan {
     std::vector<SolvedGap> solved;  // for each source; used for --flux and --turns

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "command_line/gaps.h"
+#include "command_line/gap_point.h"
 #include "command_line/request.h"
 #include "design/design.h"
 #include "thermal/core_loss.h"
