@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "command_line/arguments.h"
+#include "arguments/arguments.h"
 #include "command_line/search.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "command_line/option_table.h"
+#include "arguments/option_table.h"
 #include "program_run.h"
 
 namespace ballast::testing {

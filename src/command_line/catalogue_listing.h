@@ -11,7 +11,7 @@
 
 #include <string_view>
 
-#include "command_line/request.h"
+#include "arguments/request.h"
 #include "console/console.h"
 
 namespace ballast {

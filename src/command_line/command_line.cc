@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "command_line/arguments.h"
+#include "arguments/arguments.h"
 #include "command_line/catalogue_listing.h"
 #include "command_line/csv_writer.h"
 #include "command_line/gaps.h"
 #include "command_line/json_writer.h"
-#include "command_line/option_value.h"
+#include "arguments/option_value.h"
 #include "command_line/plot_writer.h"
 #include "command_line/rows.h"
 #include "command_line/search.h"

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "command_line/option_table.h"
+#include "arguments/option_table.h"
 #include "command_line_run.h"
 #include "design/design.h"
 #include "solvers/gap_solvers.h"

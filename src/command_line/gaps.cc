@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "command_line/least_loss.h"
-#include "command_line/option_value.h"
+#include "arguments/option_value.h"
 #include "command_line/rows.h"
 #include "numbers/number_format.h"
 #include "numbers/shortest_text.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "command_line/gap_point.h"
-#include "command_line/request.h"
+#include "arguments/request.h"
 #include "solvers/gap_solvers.h"
 
 namespace ballast {

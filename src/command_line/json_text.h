@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "command_line/request.h"
+#include "arguments/request.h"
 
 namespace ballast {
 

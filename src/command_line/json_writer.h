@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "command_line/cell_text.h"
-#include "command_line/request.h"
+#include "arguments/request.h"
 #include "command_line/row_columns.h"
 #include "command_line/rows.h"
 #include "command_line/trim_result.h"

@@ -26,7 +26,7 @@
 
 #include <string>
 
-#include "command_line/request.h"
+#include "arguments/request.h"
 #include "command_line/rows.h"
 
 namespace ballast {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "command_line/arguments.h"
+#include "arguments/arguments.h"
 #include "command_line_run.h"
 #include "numbers/shortest_text.h"
 #include "solvers/gap_solvers.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "command_line/request.h"
+#include "arguments/request.h"
 #include "command_line/rows.h"
 #include "command_line/search.h"
 #include "pictures/gap_picture.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "command_line/option_value.h"
+#include "arguments/option_value.h"
 #include "numbers/shortest_text.h"
 #include "units/units.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "command_line/gap_point.h"
-#include "command_line/request.h"
+#include "arguments/request.h"
 #include "design/design.h"
 #include "thermal/core_loss.h"
 #include "thermal/wound_part_heat.h"

@@ -6,7 +6,7 @@
 
 #include "command_line/catalogue_listing.h"
 #include "command_line/least_loss.h"
-#include "command_line/option_value.h"
+#include "arguments/option_value.h"
 #include "cores/effective_parameters.h"
 #include "design/design.h"
 #include "numbers/number_format.h"

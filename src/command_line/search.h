@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line/request.h"
+#include "arguments/request.h"
 #include "command_line/rows.h"
 
 namespace ballast {

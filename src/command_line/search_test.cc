@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "command_line/arguments.h"
+#include "arguments/arguments.h"
 #include "command_line_run.h"
 
 namespace ballast {

@@ -5,7 +5,7 @@
 // and the copper's volumes, then the columns of a single design's row.
 #pragma once
 
-#include "command_line/request.h"
+#include "arguments/request.h"
 #include "command_line/search.h"
 #include "console/console.h"
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "command_line/deferred_text.h"
-#include "command_line/request.h"
+#include "arguments/request.h"
 #include "command_line/rows.h"
 #include "command_line/trim_result.h"
 #include "console/console.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "command_line/request.h"
+#include "arguments/request.h"
 #include "solvers/gap_solvers.h"
 
 namespace ballast {

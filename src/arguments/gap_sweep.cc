@@ -1,6 +1,6 @@
-#include "command_line/gap_sweep.h"
+#include "arguments/gap_sweep.h"
 
-#include "command_line/option_value.h"
+#include "arguments/option_value.h"
 #include "numbers/decimal_value.h"
 
 namespace ballast {

@@ -1,4 +1,4 @@
-#include "command_line/arguments.h"
+#include "arguments/arguments.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "command_line_run.h"
+#include "arguments_run.h"
 #include "winding/wire.h"
 #include "winding/wire_table.h"
 

@@ -1,4 +1,4 @@
-#include "command_line/gap_sweep.h"
+#include "arguments/gap_sweep.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "command_line/request.h"
+#include "arguments/request.h"
 
 namespace ballast {
 

@@ -1,4 +1,4 @@
-#include "command_line/arguments.h"
+#include "arguments/arguments.h"
 
 #include <getopt.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "command_line/option_value.h"
+#include "arguments/option_value.h"
 #include "cores/effective_parameters.h"
 #include "numbers/shortest_text.h"
 #include "pictures/picture_format.h"

@@ -1,4 +1,4 @@
-#include "command_line/option_table.h"
+#include "arguments/option_table.h"
 
 #include <vector>
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "command_line/gap_sweep.h"
-#include "command_line/option_table.h"
+#include "arguments/gap_sweep.h"
+#include "arguments/option_table.h"
 #include "cores/core_catalogue.h"
 #include "cores/core_materials.h"
 #include "design/design.h"

@@ -1,4 +1,4 @@
-#include "command_line/option_value.h"
+#include "arguments/option_value.h"
 
 #include <gtest/gtest.h>
 
