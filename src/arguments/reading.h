@@ -1,0 +1,56 @@
+// The options as given while a request is read from them, and the one shape
+// of a message about an option: "option '--current': '0' is not above 0",
+// naming it by its long name and its value as typed. The last of a repeated
+// option wins; gaps go straight into the request, in the order given. The
+// awkward case: a flag, or an option whose value may be left out, is named
+// alone ("option '--verbose' goes with --search"). For this room only: the
+// parts of a request are read from a Reading, and the whole by readArguments.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "arguments/option_table.h"
+#include "arguments/option_value.h"
+#include "arguments/request.h"
+#include "winding/wire.h"
+
+namespace ballast {
+
+constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::Version) + 1;
+
+// An option's value as given: the last one wins.
+struct Given {
+    bool given = false;
+    std::string text;
+    OptionNumber number;
+};
+
+struct Reading {
+    Given given[kOptionCount];
+    Request request;
+
+    Given& operator[](OptionId id) { return given[static_cast<std::size_t>(id)]; }
+    bool has(OptionId id) const { return given[static_cast<std::size_t>(id)].given; }
+    const Given& at(OptionId id) const { return given[static_cast<std::size_t>(id)]; }
+};
+
+// "option '--current': '0' is not above 0".
+std::string about(OptionId id, std::string_view text, const std::string& reason);
+std::string about(const Reading& r, OptionId id, const std::string& reason);
+
+// The same for an option that may have been given with no value.
+std::string aboutGiven(const Reading& r, OptionId id, const std::string& reason);
+
+// A number option above `least` (0 or 1), or at least it when `orEqual`;
+// "" when it is or was not given, else the message.
+std::string checkAbove(const Reading& r, OptionId id, double least, bool orEqual);
+
+// The enamel --insulation names; heavy when it was not given.
+Insulation insulationOf(const Reading& r);
+
+// Reads one option and its value into `r`. Returns "" or the message.
+std::string readOption(Reading& r, OptionId id, const char* value);
+
+}  // namespace ballast
