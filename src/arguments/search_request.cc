@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "arguments/heat_options.h"
+#include "arguments/winding_options.h"
 #include "design/design.h"
 
 namespace ballast {
@@ -98,10 +99,8 @@ std::string finishSearch(Reading& r) {
     search.verbose = r.has(Verbose);
     WindingRequest winding;
     winding.wire.insulation = insulationOf(r);
-    if (r.has(MaxFill)) {
-        if (r.at(MaxFill).number.value > 100) return about(r, MaxFill, "is above 100");
-        winding.maxFillPercent = r.at(MaxFill).number.value;
-    }
+    problem = readFillLimit(r, winding);
+    if (!problem.empty()) return problem;
     request.winding = winding;
     return readHeat(r);
 }

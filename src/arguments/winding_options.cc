@@ -35,6 +35,14 @@ bool inIecTable(double millimetres) {
 
 }  // namespace
 
+std::string readFillLimit(const Reading& r, WindingRequest& winding) {
+    if (!r.has(OptionId::MaxFill)) return "";
+    const double percent = r.at(OptionId::MaxFill).number.value;
+    if (percent > 100) return about(r, OptionId::MaxFill, "is above 100");
+    winding.maxFillPercent = percent;
+    return "";
+}
+
 std::string readWinding(Reading& r) {
     using enum OptionId;
     const bool wanted = r.has(Awg) || r.has(Wire) || r.has(CurrentDensity) || r.has(MaxFill) || r.has(LeastLoss);
@@ -55,10 +63,8 @@ std::string readWinding(Reading& r) {
     const std::string buildProblem = checkAbove(r, Build, 0, true);
     if (!buildProblem.empty()) return buildProblem;
     WindingRequest winding;
-    if (r.has(MaxFill)) {
-        if (r.at(MaxFill).number.value > 100) return about(r, MaxFill, "is above 100");
-        winding.maxFillPercent = r.at(MaxFill).number.value;
-    }
+    const std::string fillProblem = readFillLimit(r, winding);
+    if (!fillProblem.empty()) return fillProblem;
     const ballast::Insulation insulation = insulationOf(r);
     const std::string build = std::string(insulationName(insulation)) + " build";
     if (r.has(Awg)) {

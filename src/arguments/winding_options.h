@@ -15,4 +15,8 @@ namespace ballast {
 // the message. The design must be read first: the current chooses a gauge.
 std::string readWinding(Reading& r);
 
+// The limit of the fill into `winding` when --max-fill is given: at most 100
+// (that it is above 0 is checked with the other numbers); "" or the message.
+std::string readFillLimit(const Reading& r, WindingRequest& winding);
+
 }  // namespace ballast
