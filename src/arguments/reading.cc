@@ -1,11 +1,38 @@
 #include "arguments/reading.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "arguments/gap_sweep.h"
 
 namespace ballast {
 namespace {
 
 bool isGapSource(OptionId id) { return id == OptionId::Gap || id == OptionId::Flux || id == OptionId::Turns; }
+
+// The words an option of one word takes.
+const std::vector<std::string_view>& wordsOf(OptionId id) {
+    static const std::vector<std::string_view> kFamilies = {"ferrite", "alloy_powder", "iron_powder", "silicon_steel"};
+    static const std::vector<std::string_view> kRanks = {"loss", "volume", "rise", "copper"};
+    static const std::vector<std::string_view> kBuilds = {"single", "heavy", "triple", "quad"};
+    static const std::vector<std::string_view> kFormats = {"table", "csv", "json"};
+    switch (id) {
+        case OptionId::Family: return kFamilies;
+        case OptionId::Rank: return kRanks;
+        case OptionId::Insulation: return kBuilds;
+        default: return kFormats;
+    }
+}
+
+// "table, csv or json".
+std::string choiceOf(const std::vector<std::string_view>& words) {
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) text += i + 1 == words.size() ? " or " : ", ";
+        text += words[i];
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -54,38 +81,19 @@ std::string readOption(Reading& r, OptionId id, const char* value) {
         case ValueKind::OptionalText:
             r[id] = {true, std::string(text), {}};
             return "";
-        case ValueKind::Word:
-            if (id == OptionId::Family) {
-                if (text != "ferrite" && text != "alloy_powder" && text != "iron_powder" && text != "silicon_steel") {
-                    return about(id, text, "is not ferrite, alloy_powder, iron_powder or silicon_steel");
-                }
-                r[id] = {true, std::string(text), {}};
-                return "";
+        case ValueKind::Word: {
+            const std::vector<std::string_view>& words = wordsOf(id);
+            if (std::find(words.begin(), words.end(), text) == words.end()) {
+                return about(id, text, "is not " + choiceOf(words));
             }
-            if (id == OptionId::Rank) {
-                if (text != "loss" && text != "volume" && text != "rise" && text != "copper") {
-                    return about(id, text, "is not loss, volume, rise or copper");
-                }
-                r[id] = {true, std::string(text), {}};
-                return "";
+            if (id == OptionId::Format) {
+                r.request.format = text == "table" ? OutputFormat::Table
+                                   : text == "csv" ? OutputFormat::Csv
+                                                   : OutputFormat::Json;
             }
-            if (id == OptionId::Insulation) {
-                if (text != "single" && text != "heavy" && text != "triple" && text != "quad") {
-                    return about(id, text, "is not single, heavy, triple or quad");
-                }
-                r[id] = {true, std::string(text), {}};
-                return "";
-            }
-            if (text == "table") {
-                r.request.format = OutputFormat::Table;
-            } else if (text == "csv") {
-                r.request.format = OutputFormat::Csv;
-            } else if (text == "json") {
-                r.request.format = OutputFormat::Json;
-            } else {
-                return about(id, text, "is not table, csv or json");
-            }
+            r[id] = {true, std::string(text), {}};
             return "";
+        }
         case ValueKind::Sweep: {
             GapSource source;
             source.option = id;
