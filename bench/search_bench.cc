@@ -8,25 +8,20 @@
 //   build-bench/ballast_search_bench
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <vector>
-
-#include "arguments/arguments.h"
-#include "command_line/search.h"
+#include "trials/search.h"
 
 namespace {
 
-ballast::Request searchRequest(std::vector<std::string> args) {
-    std::vector<std::string> words = {"ballast", "--search", "-V", "120", "-I", "1.2", "-f", "60"};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    return ballast::readArguments(static_cast<int>(words.size()), argv.data()).request;
+// 120 V, 1.2 A, 60 Hz at `I` amperes, every other setting the default.
+ballast::SearchRequest searchRequest(double I, bool allowGap) {
+    ballast::SearchRequest search;
+    search.line = {120, I, 60};
+    search.allowGap = allowGap;
+    return search;
 }
 
-void searchTheCatalogue(benchmark::State& state, std::vector<std::string> args) {
-    const ballast::Request request = searchRequest(args);
+void searchTheCatalogue(benchmark::State& state, double I, bool allowGap) {
+    const ballast::SearchRequest request = searchRequest(I, allowGap);
     ballast::SearchOutcome outcome;
     for (auto _ : state) {
         outcome = ballast::searchCatalogue(request);
@@ -44,10 +39,8 @@ void searchTheCatalogue(benchmark::State& state, std::vector<std::string> args) 
 
 // 120 V, 1.2 A, 60 Hz over the whole catalogue with every gauge; with the
 // powder cores gapped too; and a smaller current, which more gauges carry.
-BENCHMARK_CAPTURE(searchTheCatalogue, whole_catalogue, std::vector<std::string>{})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(searchTheCatalogue, powder_gapped_too, std::vector<std::string>{"--allow-gap"})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(searchTheCatalogue, a_quarter_amp, std::vector<std::string>{"-I", "0.25"})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchTheCatalogue, whole_catalogue, 1.2, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchTheCatalogue, powder_gapped_too, 1.2, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchTheCatalogue, a_quarter_amp, 0.25, false)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "arguments/design_request.h"
+#include "arguments/sweep_text.h"
 #include "arguments/reading.h"
 #include "arguments/search_request.h"
 #include "pictures/picture_format.h"
@@ -76,24 +77,26 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
         return read;
     }
     if (r.has(OptionId::Help)) {
-        read.request.action = Request::Action::Help;
+        read.action = Action::Help;
         return read;
     }
     if (r.has(OptionId::Version)) {
-        read.request.action = Request::Action::Version;
+        read.action = Action::Version;
         return read;
     }
+    r.header.format = wordValue(r, OptionId::Format, std::span<const Word<OutputFormat>>(kOutputFormatWords),
+                                kDefaultOutputFormat);
     if (r.has(OptionId::Plot)) {
         if (pictureFormat(r.at(OptionId::Plot).text) == PictureFormat::None) {
             read.problem = about(r, OptionId::Plot, "is not a file name ending in .svg or .png");
             return read;
         }
-        r.request.plotFile = r.at(OptionId::Plot).text;
+        r.header.plotFile = r.at(OptionId::Plot).text;
     }
     if (r.has(OptionId::Search)) {
-        read.problem = finishSearch(r);
-        read.request = std::move(r.request);
-        read.request.action = Request::Action::Search;
+        read.problem = finishSearch(r, read.search);
+        read.header = std::move(r.header);
+        read.action = Action::Search;
         return read;
     }
     read.problem = searchOnlyGiven(r);
@@ -112,19 +115,17 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
             read.problem = aboutGiven(r, option.id, reason);
             return read;
         }
-        if (!r.request.gaps.empty()) {  // the gaps are kept apart, in their order
-            const GapSource& gap = r.request.gaps.front();
-            read.problem = gap.option == OptionId::LeastLoss ? "option '" + longName(gap.option) + "' " + reason
-                                                             : about(gap.option, gap.text, reason);
+        if (!r.gaps.empty()) {  // the gaps are kept apart, in their order
+            read.problem = aboutGap(r, 0, reason);
             return read;
         }
-        read.request.action = id == OptionId::ListCores ? Request::Action::ListCores : Request::Action::ListMaterials;
-        read.request.listText = r.at(id).text;
-        read.request.format = r.request.format;
+        read.action = id == OptionId::ListCores ? Action::ListCores : Action::ListMaterials;
+        read.listText = r.at(id).text;
+        read.header.format = r.header.format;
         return read;
     }
-    read.problem = finishRequest(r);
-    read.request = std::move(r.request);
+    read.problem = finishRequest(r, read.rows);
+    read.header = std::move(r.header);
     return read;
 }
 

@@ -42,11 +42,11 @@ inline ArgumentsRead readArgs(const std::vector<std::string>& args) {
     return readArguments(argv.count(), argv.pointers.data());
 }
 
-// The request of arguments that must be right.
-inline Request requestOf(const std::vector<std::string>& args) {
+// The design's request of arguments that must be right.
+inline TrialRequest requestOf(const std::vector<std::string>& args) {
     const ArgumentsRead read = readArgs(args);
     EXPECT_EQ("", read.problem);
-    return read.request;
+    return read.rows;
 }
 
 }  // namespace ballast::testing

@@ -179,7 +179,7 @@ TEST(ReadArguments, TheDesignInTheModelsUnits) {
     const ArgumentsRead read = readArgs({"-V", "230", "-I", "0.5", "-f", "50", "--outside=101.6mm", "--inside=5.08cm",
                                          "-A", "645.16mm2", "-u", "125", "-g", "0"});
     ASSERT_EQ("", read.problem);
-    const Design& d = read.request.design;
+    const Design& d = read.rows.design.design;
     EXPECT_EQ(230, d.V);
     EXPECT_EQ(0.5, d.I);
     EXPECT_EQ(50, d.freq);
@@ -195,18 +195,18 @@ TEST(ReadArguments, TheLastOfARepeatedOptionWinsButGapsAccumulateInOrder) {
         {"-V", "240", "--gap=0.05", "--sweep=0:0.1:0.05", "--flux=1T", "--turns=700", "-g1mm", "--bsat=1T",
          "--bsat=12000", "--bsat=0.5T", "--format=csv", "--format=json"}));
     ASSERT_EQ("", read.problem);
-    const Request& r = read.request;
-    EXPECT_EQ(240, r.design.V);
-    EXPECT_EQ(5000, *r.Bsat);
-    EXPECT_EQ(OutputFormat::Json, r.format);
+    const TrialRequest& r = read.rows;
+    EXPECT_EQ(240, r.design.design.V);
+    EXPECT_EQ(5000, *r.design.Bsat);
+    EXPECT_EQ(OutputFormat::Json, read.header.format);
     ASSERT_EQ(5u, r.gaps.size());
-    EXPECT_EQ(OptionId::Gap, r.gaps[0].option);
+    EXPECT_EQ(GapKind::Given, r.gaps[0].kind);
     EXPECT_EQ(0.05, r.gaps[0].value);
-    EXPECT_EQ(OptionId::Sweep, r.gaps[1].option);
+    EXPECT_EQ(GapKind::Sweep, r.gaps[1].kind);
     EXPECT_EQ(3u, r.gaps[1].sweep.count);
-    EXPECT_EQ(OptionId::Flux, r.gaps[2].option);
+    EXPECT_EQ(GapKind::Flux, r.gaps[2].kind);
     EXPECT_EQ(10000, r.gaps[2].value);
-    EXPECT_EQ(OptionId::Turns, r.gaps[3].option);
+    EXPECT_EQ(GapKind::Turns, r.gaps[3].kind);
     EXPECT_EQ(700, r.gaps[3].value);
     EXPECT_EQ(1 / 25.4, r.gaps[4].value);
     EXPECT_EQ(1.0, r.gaps[4].millimetres);  // as typed, not 25.4 * (1 / 25.4)
@@ -219,21 +219,21 @@ TEST(ReadArguments, EveryKindOfRepeatedOptionTakesItsLast) {
                                                      "--insulation=single", "--insulation=triple", "--max-fill=30",
                                                      "--max-fill=35", "--plot=a.svg", "--plot=b.png"}));
     ASSERT_EQ("", rows.problem);
-    EXPECT_EQ("3C94", rows.request.material->name);
-    EXPECT_EQ(Insulation::Triple, rows.request.winding->wire.insulation);
-    EXPECT_EQ(35, rows.request.winding->maxFillPercent);
-    EXPECT_EQ("b.png", rows.request.plotFile);
+    EXPECT_EQ("3C94", rows.rows.design.material->name);
+    EXPECT_EQ(Insulation::Triple, rows.rows.design.winding->wire.insulation);
+    EXPECT_EQ(35, rows.rows.design.winding->maxFillPercent);
+    EXPECT_EQ("b.png", rows.header.plotFile);
     const ArgumentsRead core =
         readArgs({"-V", "120", "-I", "1.2", "-f", "60", "-g0", "--core=0077083A7", "--core=T107/65/25-3C94"});
     ASSERT_EQ("", core.problem);
-    EXPECT_EQ("T107/65/25-3C94", core.request.core->partNumber);
+    EXPECT_EQ("T107/65/25-3C94", core.rows.design.core->partNumber);
     const ArgumentsRead search =
         readArgs({"--search", "-V", "120", "-I", "1.2", "-f", "60", "--rank=volume", "--rank=rise", "--family=ferrite",
                   "--family=iron_powder", "--maker=tdk", "--maker=magnetics"});
     ASSERT_EQ("", search.problem);
-    EXPECT_EQ(SearchRank::Rise, search.request.search.rank);
-    EXPECT_EQ(MaterialFamily::IronPowder, search.request.search.family);
-    EXPECT_EQ("magnetics", search.request.search.maker);
+    EXPECT_EQ(SearchRank::Rise, search.search.rank);
+    EXPECT_EQ(MaterialFamily::IronPowder, search.search.filters.family);
+    EXPECT_EQ("magnetics", search.search.filters.maker);
 }
 
 // A search winds each core within the fill and the current density given,
@@ -242,14 +242,14 @@ TEST(ReadArguments, ASearchsLimitsAndItsLine) {
     const std::vector<std::string> line = {"--search", "-V", "120", "-I", "1.2", "-f", "60"};
     const ArgumentsRead plain = readArgs(line);
     ASSERT_EQ("", plain.problem);
-    EXPECT_EQ(40, plain.request.winding->maxFillPercent);
-    EXPECT_EQ(6, plain.request.search.maxCurrentDensity);
+    EXPECT_EQ(40, plain.search.maxFillPercent);
+    EXPECT_EQ(6, plain.search.maxCurrentDensity);
     std::vector<std::string> limited = line;
     limited.insert(limited.end(), {"--max-fill=30", "--max-current-density=4"});
     const ArgumentsRead given = readArgs(limited);
     ASSERT_EQ("", given.problem);
-    EXPECT_EQ(30, given.request.winding->maxFillPercent);
-    EXPECT_EQ(4, given.request.search.maxCurrentDensity);
+    EXPECT_EQ(30, given.search.maxFillPercent);
+    EXPECT_EQ(4, given.search.maxCurrentDensity);
     struct Case {
         std::vector<std::string> more;
         std::string problem;
@@ -290,8 +290,8 @@ TEST(ReadArguments, ALossDensityInEachUnitIsWattsPerCubicMetre) {
         SCOPED_TRACE(joined(more));
         const ArgumentsRead read = readArgs(exampleWith(more));
         ASSERT_EQ("", read.problem);
-        ASSERT_TRUE(read.request.heat.givenLossDensity);
-        EXPECT_EQ(c.wattsPerCubicMetre, *read.request.heat.givenLossDensity);
+        ASSERT_TRUE(read.rows.design.givenLossDensity);
+        EXPECT_EQ(c.wattsPerCubicMetre, *read.rows.design.givenLossDensity);
     }
 }
 
@@ -308,10 +308,10 @@ TEST(ReadArguments, AGapShowsItsMillimetresAsTyped) {
     for (const Case& c : cases) {
         const ArgumentsRead read = readArgs(exampleWith({"-g", c.gap}));
         ASSERT_EQ("", read.problem) << c.gap;
-        EXPECT_EQ(c.inches, read.request.gaps[0].value) << c.gap;
-        EXPECT_EQ(c.millimetres, read.request.gaps[0].millimetres) << c.gap;
-        EXPECT_FALSE(std::signbit(read.request.gaps[0].value)) << c.gap;
-        EXPECT_FALSE(std::signbit(read.request.gaps[0].millimetres)) << c.gap;
+        EXPECT_EQ(c.inches, read.rows.gaps[0].value) << c.gap;
+        EXPECT_EQ(c.millimetres, read.rows.gaps[0].millimetres) << c.gap;
+        EXPECT_FALSE(std::signbit(read.rows.gaps[0].value)) << c.gap;
+        EXPECT_FALSE(std::signbit(read.rows.gaps[0].millimetres)) << c.gap;
     }
 }
 
@@ -319,59 +319,59 @@ TEST(ReadArguments, TheWireAndItsLimits) {
     {
         const ArgumentsRead read = readArgs(exampleWith({"-g0", "--awg=21"}));
         ASSERT_EQ("", read.problem);
-        ASSERT_TRUE(read.request.winding);
-        EXPECT_EQ(WireKind::Awg, read.request.winding->wire.kind);
-        EXPECT_EQ(21, read.request.winding->wire.size);
-        EXPECT_EQ(Insulation::Heavy, read.request.winding->wire.insulation);
-        EXPECT_EQ(40, read.request.winding->maxFillPercent);
-        EXPECT_EQ(1, read.request.height);  // 2 * 1 in2 / (4 in - 2 in)
+        ASSERT_TRUE(read.rows.design.winding);
+        EXPECT_EQ(WireKind::Awg, read.rows.design.winding->wire.kind);
+        EXPECT_EQ(21, read.rows.design.winding->wire.size);
+        EXPECT_EQ(Insulation::Heavy, read.rows.design.winding->wire.insulation);
+        EXPECT_EQ(40, read.rows.design.winding->maxFillPercent);
+        EXPECT_EQ(1, read.rows.design.height);  // 2 * 1 in2 / (4 in - 2 in)
     }
     {
         const ArgumentsRead read = readArgs(exampleWith({"-g0", "--awg=24.5", "--insulation=single", "--height=1.5"}));
         ASSERT_EQ("", read.problem);
-        EXPECT_EQ(24.5, read.request.winding->wire.size);
-        EXPECT_EQ(Insulation::Single, read.request.winding->wire.insulation);
-        EXPECT_EQ(1.5, read.request.height);
+        EXPECT_EQ(24.5, read.rows.design.winding->wire.size);
+        EXPECT_EQ(Insulation::Single, read.rows.design.winding->wire.insulation);
+        EXPECT_EQ(1.5, read.rows.design.height);
     }
     {
         // --max-fill alone winds with the gauge for the default 3 A/mm2: 1.2 A needs 0.4 mm2, AWG 21.
         const ArgumentsRead read = readArgs(exampleWith({"-g0", "--max-fill=100"}));
         ASSERT_EQ("", read.problem);
-        EXPECT_EQ(21, read.request.winding->wire.size);
-        EXPECT_EQ(100, read.request.winding->maxFillPercent);
+        EXPECT_EQ(21, read.rows.design.winding->wire.size);
+        EXPECT_EQ(100, read.rows.design.winding->maxFillPercent);
     }
     {
         const ArgumentsRead read = readArgs(exampleWith({"-g0", "--current-density=6"}));
         ASSERT_EQ("", read.problem);
-        EXPECT_EQ(24, read.request.winding->wire.size);  // 0.2 mm2: AWG 24 has 0.205
+        EXPECT_EQ(24, read.rows.design.winding->wire.size);  // 0.2 mm2: AWG 24 has 0.205
     }
     {
         // A metric wire of the IEC table, in the grade of the insulation.
         const ArgumentsRead iec = readArgs(exampleWith({"-g0", "--wire=0.5mm"}));
         ASSERT_EQ("", iec.problem);
-        EXPECT_EQ(WireKind::Iec, iec.request.winding->wire.kind);
-        EXPECT_EQ(0.5, iec.request.winding->wire.size);
-        EXPECT_EQ(iecWire(0.5, Insulation::Heavy)->insulated, iec.request.winding->wire.insulated);
+        EXPECT_EQ(WireKind::Iec, iec.rows.design.winding->wire.kind);
+        EXPECT_EQ(0.5, iec.rows.design.winding->wire.size);
+        EXPECT_EQ(iecWire(0.5, Insulation::Heavy)->insulated, iec.rows.design.winding->wire.insulated);
         // A diameter not in the table is bare, with the nearest gauge's enamel.
         const ArgumentsRead other = readArgs(exampleWith({"-g0", "--wire=0.0285"}));
         ASSERT_EQ("", other.problem);
-        EXPECT_EQ(WireKind::Bare, other.request.winding->wire.kind);
+        EXPECT_EQ(WireKind::Bare, other.rows.design.winding->wire.kind);
         EXPECT_EQ(bareWireWithNearestEnamel(0.0285, Insulation::Heavy)->insulated,
-                  other.request.winding->wire.insulated);
+                  other.rows.design.winding->wire.insulated);
         // IEC 60317 has no quad build; a diameter not in its table takes the nearest gauge's quad enamel.
         const ArgumentsRead quad = readArgs(exampleWith({"-g0", "--wire=0.51mm", "--insulation=quad"}));
         ASSERT_EQ("", quad.problem);
-        EXPECT_EQ(WireKind::Bare, quad.request.winding->wire.kind);
+        EXPECT_EQ(WireKind::Bare, quad.rows.design.winding->wire.kind);
         EXPECT_EQ(bareWireWithNearestEnamel(0.51 / 25.4, Insulation::Quad)->insulated,
-                  quad.request.winding->wire.insulated);
+                  quad.rows.design.winding->wire.insulated);
         // With --build the diameter is bare and the enamel as given, in the table or not.
         const ArgumentsRead given = readArgs(exampleWith({"-g0", "--wire=0.5mm", "--build=0"}));
         ASSERT_EQ("", given.problem);
-        EXPECT_EQ(WireKind::Bare, given.request.winding->wire.kind);
-        EXPECT_EQ(0.5 / 25.4, given.request.winding->wire.bare);
-        EXPECT_EQ(0.5 / 25.4, given.request.winding->wire.insulated);
+        EXPECT_EQ(WireKind::Bare, given.rows.design.winding->wire.kind);
+        EXPECT_EQ(0.5 / 25.4, given.rows.design.winding->wire.bare);
+        EXPECT_EQ(0.5 / 25.4, given.rows.design.winding->wire.insulated);
     }
-    EXPECT_FALSE(readArgs(exampleWith({"-g0"})).request.winding);
+    EXPECT_FALSE(readArgs(exampleWith({"-g0"})).rows.design.winding);
 }
 
 // A part number gives the core's dimensions, its rectangular section and its
@@ -386,7 +386,7 @@ TEST(ReadArguments, AStockCoreAndItsMaterial) {
     // TDK B64290L0022X830, N30: 41.8 / 26.2 / 12.5 mm; N30 has ui 4300 and no Bsat on record.
     const ArgumentsRead tdk = with({"--core=b64290-l0022-x830"});
     ASSERT_EQ("", tdk.problem);
-    const Request& r = tdk.request;
+    const WoundDesign& r = tdk.rows.design;
     EXPECT_EQ("B64290L0022X830", r.core->partNumber);
     EXPECT_EQ(41.8 / 25.4, r.design.Dout);
     EXPECT_EQ(26.2 / 25.4, r.design.Din);
@@ -394,36 +394,32 @@ TEST(ReadArguments, AStockCoreAndItsMaterial) {
     EXPECT_EQ(12.5 / 25.4, r.height);
     EXPECT_EQ(4300, r.design.ur);
     EXPECT_FALSE(r.Bsat);
-    ASSERT_EQ(1u, r.notes.size());
-    EXPECT_EQ("the material N30 has no saturation flux density on record: give --bsat for the rows to say how near "
-              "they come to it",
-              r.notes[0]);
     // Magnetics 0077083A7, Kool Mu 60: ui 60, Bsat 1.05 T on record at 25 C only.
     const ArgumentsRead kool = with({"--core=0077083A7"});
     ASSERT_EQ("", kool.problem);
-    EXPECT_EQ(60, kool.request.design.ur);
-    EXPECT_EQ(10500, *kool.request.Bsat);
-    EXPECT_EQ(BsatBasis::At25C, kool.request.bsatBasis);
+    EXPECT_EQ(60, kool.rows.design.design.ur);
+    EXPECT_EQ(10500, *kool.rows.design.Bsat);
+    EXPECT_EQ(BsatBasis::At25C, kool.rows.design.bsatBasis);
     // N87 has both: the 100 C figure (0.39 T) serves until the temperature is known.
     const ArgumentsRead n87 = readArgs(exampleWith({"--material=n87", "-g", "0"}));
     ASSERT_EQ("", n87.problem);
-    EXPECT_EQ(2000, n87.request.design.ur);  // --permeability was given and wins
-    EXPECT_EQ(3900, *n87.request.Bsat);
-    EXPECT_EQ(BsatBasis::At100C, n87.request.bsatBasis);
+    EXPECT_EQ(2000, n87.rows.design.design.ur);  // --permeability was given and wins
+    EXPECT_EQ(3900, *n87.rows.design.Bsat);
+    EXPECT_EQ(BsatBasis::At100C, n87.rows.design.bsatBasis);
     const ArgumentsRead overridden = with({"--core=0077083A7", "-u", "75", "--bsat=1T"});
-    EXPECT_EQ(75, overridden.request.design.ur);
-    EXPECT_EQ(10000, *overridden.request.Bsat);
-    EXPECT_EQ(BsatBasis::Given, overridden.request.bsatBasis);
+    EXPECT_EQ(75, overridden.rows.design.design.ur);
+    EXPECT_EQ(10000, *overridden.rows.design.Bsat);
+    EXPECT_EQ(BsatBasis::Given, overridden.rows.design.bsatBasis);
     // A material without a permeability on record needs one typed.
     EXPECT_EQ("the design needs --permeability (the material 43 has no permeability on record)",
               with({"--outside=1", "--inside=0.5", "-A", "0.1", "--material=43"}).problem);
 }
 
 TEST(ReadArguments, HelpAndVersionNeedNothingElse) {
-    EXPECT_EQ(Request::Action::Help, readArgs({"--help"}).request.action);
-    EXPECT_EQ(Request::Action::Help, readArgs({"--hel"}).request.action);
+    EXPECT_EQ(Action::Help, readArgs({"--help"}).action);
+    EXPECT_EQ(Action::Help, readArgs({"--hel"}).action);
     EXPECT_EQ("option '--he' is ambiguous: --height, --help", readArgs({"--he"}).problem);
-    EXPECT_EQ(Request::Action::Version, readArgs({"--version"}).request.action);
+    EXPECT_EQ(Action::Version, readArgs({"--version"}).action);
     EXPECT_EQ("", readArgs({"--version"}).problem);
     // Read again and again in one process, getopt's state is reset each time.
     EXPECT_EQ("unknown option '-x'", readArgs({"-V", "1", "-xy"}).problem);

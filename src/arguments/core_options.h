@@ -1,20 +1,17 @@
 // The stock core (--core, by its part number) and the material (--material,
-// or the core's own), and the saturation flux density a request judges its
-// rows by: as given, else the material's at 100 C, else at 25 C. The awkward
-// cases: an unknown name is told with the five nearest, and a material with
-// no saturation on record leaves the rows silent about it, with a note.
+// or the core's own). The awkward case: an unknown name is told with the five
+// nearest.
 #pragma once
 
 #include <string>
 
 #include "arguments/reading.h"
+#include "cores/core_catalogue.h"
+#include "cores/core_materials.h"
 
 namespace ballast {
 
-// Finds the core and the material; "" or the message.
-std::string readCoreAndMaterial(Reading& r);
-
-// Sets r.request.Bsat and its basis, or leaves a note that none is known.
-void chooseBsat(Reading& r);
+// Finds the core and the material (nullptr for none); "" or the message.
+std::string readCoreAndMaterial(const Reading& r, const CatalogueCore*& core, const CoreMaterial*& material);
 
 }  // namespace ballast

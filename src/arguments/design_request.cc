@@ -5,7 +5,6 @@
 #include "arguments/core_options.h"
 #include "arguments/heat_options.h"
 #include "arguments/winding_options.h"
-#include "units/units.h"
 #include "winding/winding.h"
 
 namespace ballast {
@@ -16,8 +15,7 @@ constexpr OptionId kDesignOptions[] = {OptionId::Voltage, OptionId::Current, Opt
                                        OptionId::Inside,  OptionId::Area,    OptionId::Permeability};
 
 // The rules of the design's quantities; "" or the message.
-std::string checkDesign(const Reading& r) {
-    const Design& d = r.request.design;
+std::string checkDesign(const Reading& r, const Design& d) {
     using enum OptionId;
     if (!(d.V > 0)) return about(r, Voltage, "is not above 0");
     if (!(d.I > 0)) return about(r, Current, "is not above 0");
@@ -32,16 +30,16 @@ std::string checkDesign(const Reading& r) {
 
 }  // namespace
 
-std::string finishRequest(Reading& r) {
+std::string finishRequest(Reading& r, TrialRequest& request) {
     using enum OptionId;
-    Request& request = r.request;
-    std::string problem = readCoreAndMaterial(r);
+    const CatalogueCore* core = nullptr;
+    const CoreMaterial* material = nullptr;
+    std::string problem = readCoreAndMaterial(r, core, material);
     if (!problem.empty()) return problem;
-    const CoreMaterial* material = request.material;
     const bool materialPermeability = material != nullptr && std::isfinite(material->initialPermeability);
     std::string missing;
     for (OptionId id : kDesignOptions) {
-        const bool fromCore = request.core != nullptr && (id == Outside || id == Inside || id == Area);
+        const bool fromCore = core != nullptr && (id == Outside || id == Inside || id == Area);
         const bool fromMaterial = id == Permeability && materialPermeability;
         if (r.has(id) || fromCore || fromMaterial) continue;
         if (!missing.empty()) missing += ", ";
@@ -54,29 +52,22 @@ std::string finishRequest(Reading& r) {
         }
         return message;
     }
-    auto value = [&r](OptionId id) { return r.at(id).number.value; };
-    const double ur = r.has(Permeability) ? value(Permeability) : material->initialPermeability;
-    if (request.core != nullptr) {
-        const CatalogueCore& core = *request.core;
-        const double areaMm2 = (core.outsideMm - core.insideMm) / 2 * core.heightMm;
-        request.design = designOf(value(Voltage), value(Current), value(Frequency), core.outsideMm / kMillimetresPerInch,
-                                  core.insideMm / kMillimetresPerInch, areaMm2 / kSquareMillimetresPerSquareInch, ur);
-        request.height = core.heightMm / kMillimetresPerInch;
-    } else {
-        request.design = designOf(value(Voltage), value(Current), value(Frequency), value(Outside), value(Inside),
-                                  value(Area), ur);
-    }
-    problem = checkDesign(r);
+    const Line line{r.number(Voltage), r.number(Current), r.number(Frequency)};
+    const double ur = r.has(Permeability) ? r.number(Permeability) : material->initialPermeability;
+    WoundDesign& design = request.design;
+    design = core != nullptr ? stockCoreDesign(line, *core, ur)
+                             : typedCoreDesign(line, r.number(Outside), r.number(Inside), r.number(Area), ur, 0, material);
+    problem = checkDesign(r, design.design);
     if (problem.empty()) problem = checkAbove(r, Height, 0, false);
     if (problem.empty()) problem = checkAbove(r, Bsat, 0, false);
     if (!problem.empty()) return problem;
-    if (request.core == nullptr) {
-        request.height = r.has(Height) ? value(Height) : heightFromArea(request.design);
-        request.heightGiven = r.has(Height);
+    if (core == nullptr) {
+        design.height = r.has(Height) ? r.number(Height) : heightFromArea(design.design);
+        r.header.heightGiven = r.has(Height);
     }
-    chooseBsat(r);
-    problem = readWinding(r);
-    if (problem.empty()) problem = readHeat(r);
+    judgeSaturationBy(design, r.has(Bsat) ? std::optional<double>(r.number(Bsat)) : std::nullopt);
+    problem = readWinding(r, design);
+    if (problem.empty()) problem = readHeat(r, design);
     if (!problem.empty()) return problem;
 
     if (r.has(Measured) && !r.has(Wound)) return about(r, Measured, "goes with --wound, which was not given");
@@ -85,22 +76,23 @@ std::string finishRequest(Reading& r) {
         problem = checkAbove(r, Measured, 0, false);
         if (problem.empty()) problem = checkAbove(r, Wound, 0, false);
         if (!problem.empty()) return problem;
-        request.trim = TrimRequest{value(Measured), value(Wound), r.at(Measured).text};
+        request.trim = TrimSpec{r.number(Measured), r.number(Wound)};
+        r.header.measuredText = r.at(Measured).text;
     }
+    request.gaps = r.gaps;
     if (request.gaps.empty() && !request.trim) {
         return "no gap to try: give --gap, --sweep, --flux, --turns or --least-loss";
     }
     // With a permeability of 1 the gap changes nothing, so none can be solved for.
-    if (request.design.ur == 1) {
-        for (const GapSource& source : request.gaps) {
-            if (source.option == Flux || source.option == Turns || source.option == LeastLoss) {
-                if (source.option == LeastLoss) return "option '--least-loss' asks for a gap, but with a permeability of 1 the gap changes nothing";
-                return about(source.option, source.text, "asks for a gap, but with a permeability of 1 the gap changes nothing");
+    if (design.design.ur == 1) {
+        for (std::size_t i = 0; i < request.gaps.size(); ++i) {
+            if (solvedGap(request.gaps[i].kind)) {
+                return aboutGap(r, i, "asks for a gap, but with a permeability of 1 the gap changes nothing");
             }
         }
         if (request.trim) return about(r, Measured, "asks for a gap, but with a permeability of 1 the gap changes nothing");
     }
-    if (r.has(LeastLoss) && !request.heat.givenLossDensity && !coreLossOnRecord(request.heat.fit)) {
+    if (r.has(LeastLoss) && coreLossSource(design) != CoreLossSource::Given && !coreLossOnRecord(design.fit)) {
         return "option '--least-loss' needs the core's loss: name a material with a loss model on record "
                "(--material or --core) or give --core-loss-density";
     }

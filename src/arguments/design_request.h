@@ -12,7 +12,7 @@
 
 namespace ballast {
 
-// Completes r.request once every option is read; "" or the message.
-std::string finishRequest(Reading& r);
+// The request of rows, once every option is read; "" or the message.
+std::string finishRequest(Reading& r, TrialRequest& request);
 
 }  // namespace ballast

@@ -1,22 +1,21 @@
-// The temperatures a wound request is judged at (--ambient, -234 to 1000 C,
-// where copper's resistance has its line; --max-rise) and the core's loss:
-// the material's fit over the core's volume (Ve for a stock core, PI D A in
-// cubic centimetres for one typed by hand), or --core-loss-density. The
-// awkward case: a loss per kilogram needs the material's density on record.
+// The air a wound part cools in (--ambient, --max-rise) and the core's loss
+// given by hand (--core-loss-density). The awkward case: a loss given per
+// kilogram becomes one per volume only with the material's density, which
+// may not be on record.
 #pragma once
 
 #include <string>
 
 #include "arguments/reading.h"
-#include "thermal/core_loss.h"
+#include "trials/wound_design.h"
 
 namespace ballast {
 
-// Whether a fit gives a loss at any flux and frequency.
-bool coreLossOnRecord(const CoreLossFit& fit);
+// The ambient and the rise allowed; "" or the message.
+std::string readHeatLimits(const Reading& r, HeatSpec& heat);
 
-// Reads r.request.heat, or refuses its options when nothing is wound; "" or
-// the message. The core, the material and the winding must be read first.
-std::string readHeat(Reading& r);
+// The heat of a design's rows: refused without a wire, else its limits and
+// a loss given by hand; "" or the message.
+std::string readHeat(const Reading& r, WoundDesign& design);
 
 }  // namespace ballast

@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include "numbers/shortest_text.h"
+#include "trials/search_request.h"
+#include "trials/wound_design.h"
+
 namespace ballast {
 namespace {
 
@@ -41,13 +45,14 @@ constexpr OptionSpec kOptions[] = {
     {Insulation, "insulation", 0, K::Word, U::None, "BUILD", G::Questions,
      "the enamel: single, heavy (the default), triple\nor quad build (IEC 60317 wire: no quad)"},
     {CurrentDensity, "current-density", 0, K::Number, U::CurrentDensity, "A_MM2", G::Questions,
-     "wind with the thinnest AWG that carries the\ncurrent at this many A/mm2 (default 3)"},
+     "wind with the thinnest AWG that carries the\ncurrent at this many A/mm2 (default {})", kDefaultCurrentDensity},
     {MaxFill, "max-fill", 0, K::Number, U::None, "PERCENT", G::Questions,
-     "the most of the hole's area the turns may fill,\ncounted over their enamel (default 40; at\nmost 100)"},
+     "the most of the hole's area the turns may fill,\ncounted over their enamel (default {}; at\nmost 100)",
+     kDefaultMaxFillPercent},
     {Ambient, "ambient", 0, K::Number, U::Temperature, "CELSIUS", G::Questions,
-     "the air around the part (default 40, a closed\nfitting)"},
+     "the air around the part (default {}, a closed\nfitting)", kDefaultAmbientC},
     {MaxRise, "max-rise", 0, K::Number, U::Temperature, "CELSIUS", G::Questions,
-     "the most the winding may rise above it\n(default 50)"},
+     "the most the winding may rise above it\n(default {})", kDefaultMaxRiseC},
     {CoreLossDensity, "core-loss-density", 0, K::Number, U::LossDensity, "DENSITY", G::Questions,
      "the core's loss at the operating point, for a\nmaterial with no loss model (mW/cm3)"},
     {Measured, "measured", 0, K::Number, U::Inductance, "INDUCTANCE", G::Trim, "what the trial winding measured"},
@@ -65,10 +70,10 @@ constexpr OptionSpec kOptions[] = {
     {AllowGap, "allow-gap", 0, K::None, U::None, "", G::Search,
      "gap powder cores too (their gap is otherwise\nthe distributed one: gap 0)"},
     {MaxCurrentDensity, "max-current-density", 0, K::Number, U::CurrentDensity, "A_MM2", G::Search,
-     "wind with every AWG at most this dense\n(default 6), up to the thickest that fits"},
+     "wind with every AWG at most this dense\n(default {}), up to the thickest that fits", kDefaultMaxCurrentDensity},
     {Rank, "rank", 0, K::Word, U::None, "KEY", G::Search,
      "best first by loss (the default), volume, rise\nor copper; ties by volume, then loss"},
-    {Top, "top", 0, K::Number, U::None, "N", G::Search, "show the best N (default 10)"},
+    {Top, "top", 0, K::Number, U::None, "N", G::Search, "show the best N (default {})", double{kDefaultTop}},
     {Verbose, "verbose", 0, K::None, U::None, "", G::Search, "list the cores skipped, and why"},
     {ListCores, "list-cores", 0, K::OptionalText, U::None, "TEXT", G::Catalogue,
      "list the stock toroids whose part number, maker\nor material holds TEXT (all without it)"},
@@ -86,6 +91,7 @@ constexpr bool inOrderOfTheirIds() {
     return true;
 }
 static_assert(inOrderOfTheirIds(), "kOptions must list the options in the order of OptionId");
+static_assert(std::size(kOptions) == kOptionCount, "kOptions must list every option of OptionId");
 
 constexpr std::string_view kHeadings[] = {
     "The design (all seven are needed; a stock core and its material give some):",
@@ -151,6 +157,16 @@ const GetoptTables& getoptTables() {
     return tables;
 }
 
+// An option's help line with its default written where "{}" stands.
+std::string helpWithDefault(const OptionSpec& option) {
+    std::string help(option.help);
+    const std::size_t at = help.find("{}");
+    if (at == std::string::npos) return help;
+    std::string number;
+    appendShortest(number, option.defaultNumber);
+    return help.replace(at, 2, number);
+}
+
 }  // namespace
 
 std::span<const OptionSpec> optionTable() { return kOptions; }
@@ -158,6 +174,8 @@ std::span<const OptionSpec> optionTable() { return kOptions; }
 const OptionSpec& optionSpec(OptionId id) { return kOptions[static_cast<std::size_t>(id)]; }
 
 std::string longName(OptionId id) { return "--" + std::string(optionSpec(id).name); }
+
+bool searchOnly(OptionId id) { return optionSpec(id).group == OptionGroup::Search && id != OptionId::Search; }
 
 const ::option* getoptTable() { return getoptTables().options.data(); }
 
@@ -187,13 +205,13 @@ std::string helpText() {
                 line.clear();
             }
             line.resize(kHelpColumn, ' ');
-            std::string_view help = option.help;
-            for (;;) {
-                const std::size_t end = help.find('\n');
-                line += help.substr(0, end);
+            const std::string help = helpWithDefault(option);
+            for (std::string_view rest = help;;) {
+                const std::size_t end = rest.find('\n');
+                line += rest.substr(0, end);
                 text += line + '\n';
                 if (end == std::string_view::npos) break;
-                help.remove_prefix(end + 1);
+                rest.remove_prefix(end + 1);
                 line.assign(kHelpColumn, ' ');
             }
         }

@@ -1,7 +1,8 @@
 // The command line's options in one table: each option's long name, short
-// letter, the kind and unit of its value, and its help line. getopt_long's
-// table, the --help text and every message take their names from here, so an
-// option is spelled once.
+// letter, the kind and unit of its value, its help line and its default.
+// getopt_long's table, the --help text and every message take their names
+// from here, so an option is spelled once; the defaults are the engine's own
+// constants, so --help says what the code does.
 //
 // The awkward case: getopt_long keeps its state in globals, so options are
 // read by one caller at a time (readArguments resets that state first).
@@ -9,6 +10,8 @@
 
 #include <getopt.h>
 
+#include <cstddef>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,7 +64,10 @@ enum class OptionId {
     ListMaterials,
     Help,
     Version,
+    Count,  // not an option: how many there are
 };
+
+inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::Count);
 
 enum class ValueKind {
     None,          // a flag
@@ -83,7 +89,8 @@ struct OptionSpec {
     UnitKind unit;            // for ValueKind::Number
     std::string_view valueName;  // shown in --help: "VOLTS", "LENGTH"
     OptionGroup group;
-    std::string_view help;    // the help line; '\n' starts a continuation line
+    std::string_view help;    // the help line; '\n' starts a continuation line, "{}" stands for the default
+    double defaultNumber = std::numeric_limits<double>::quiet_NaN();  // NaN: none, or not a number
 };
 
 std::span<const OptionSpec> optionTable();
@@ -91,6 +98,10 @@ const OptionSpec& optionSpec(OptionId id);
 
 // "--voltage".
 std::string longName(OptionId id);
+
+// Whether `id` goes only with --search: the options of its heading but
+// --search itself.
+bool searchOnly(OptionId id);
 
 // getopt_long's table and short-option string, made from optionTable(). An
 // option's getopt code is kFirstOptionCode + its OptionId.

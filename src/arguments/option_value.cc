@@ -4,11 +4,7 @@
 
 namespace ballast {
 
-double millimetresAsTyped(const OptionNumber& length) {
-    const ExactMillimetres mm = exactMillimetres(*length.unit);
-    const double millimetres = valueOf(scaledExactly(length.decimal, mm.multiplier, mm.exponent));
-    return millimetres == 0 ? 0 : millimetres;
-}
+double millimetresAsTyped(const OptionNumber& length) { return millimetresOf(length.decimal, *length.unit); }
 
 std::string readOptionNumber(std::string_view text, UnitKind kind, OptionNumber& number) {
     if (text.empty()) return "is an empty value";

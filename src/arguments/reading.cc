@@ -1,37 +1,45 @@
 #include "arguments/reading.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "arguments/gap_sweep.h"
+#include "arguments/sweep_text.h"
+#include "cores/core_materials.h"
+#include "trials/search_request.h"
 
 namespace ballast {
 namespace {
 
-bool isGapSource(OptionId id) { return id == OptionId::Gap || id == OptionId::Flux || id == OptionId::Turns; }
-
-// The words an option of one word takes.
-const std::vector<std::string_view>& wordsOf(OptionId id) {
-    static const std::vector<std::string_view> kFamilies = {"ferrite", "alloy_powder", "iron_powder", "silicon_steel"};
-    static const std::vector<std::string_view> kRanks = {"loss", "volume", "rise", "copper"};
-    static const std::vector<std::string_view> kBuilds = {"single", "heavy", "triple", "quad"};
-    static const std::vector<std::string_view> kFormats = {"table", "csv", "json"};
+// The gap an option of a number asks for, if any.
+bool gapOfOption(OptionId id, GapKind& kind) {
     switch (id) {
-        case OptionId::Family: return kFamilies;
-        case OptionId::Rank: return kRanks;
-        case OptionId::Insulation: return kBuilds;
-        default: return kFormats;
+        case OptionId::Gap: kind = GapKind::Given; return true;
+        case OptionId::Flux: kind = GapKind::Flux; return true;
+        case OptionId::Turns: kind = GapKind::Turns; return true;
+        default: return false;
     }
 }
 
-// "table, csv or json".
-std::string choiceOf(const std::vector<std::string_view>& words) {
-    std::string text;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) text += i + 1 == words.size() ? " or " : ", ";
-        text += words[i];
+// The words an option of one word takes, for the message that refuses another.
+std::string wordsOf(OptionId id) {
+    switch (id) {
+        case OptionId::Family: return wordChoice(std::span<const Word<MaterialFamily>>(kMaterialFamilyWords));
+        case OptionId::Rank: return wordChoice(std::span<const Word<SearchRank>>(kSearchRankWords));
+        case OptionId::Insulation: return wordChoice(std::span<const Word<Insulation>>(kInsulationWords));
+        default: return wordChoice(std::span<const Word<OutputFormat>>(kOutputFormatWords));
     }
-    return text;
+}
+
+// Whether `text` is one of the words of the option `id`.
+bool isWordOf(OptionId id, std::string_view text) {
+    switch (id) {
+        case OptionId::Family: return valueOfWord(std::span<const Word<MaterialFamily>>(kMaterialFamilyWords), text).has_value();
+        case OptionId::Rank: return valueOfWord(std::span<const Word<SearchRank>>(kSearchRankWords), text).has_value();
+        case OptionId::Insulation: return valueOfWord(std::span<const Word<Insulation>>(kInsulationWords), text).has_value();
+        default: return valueOfWord(std::span<const Word<OutputFormat>>(kOutputFormatWords), text).has_value();
+    }
+}
+
+void addGap(Reading& r, const GapSpec& gap, std::string_view text) {
+    r.gaps.push_back(gap);
+    r.header.gapTexts.emplace_back(text);
 }
 
 }  // namespace
@@ -50,19 +58,21 @@ std::string aboutGiven(const Reading& r, OptionId id, const std::string& reason)
     return about(r, id, reason);
 }
 
+std::string aboutGap(const Reading& r, std::size_t source, const std::string& reason) {
+    const OptionId id = gapOption(r.gaps[source].kind);
+    if (optionSpec(id).value == ValueKind::None) return "option '" + longName(id) + "' " + reason;
+    return about(id, r.header.gapTexts[source], reason);
+}
+
 std::string checkAbove(const Reading& r, OptionId id, double least, bool orEqual) {
     if (!r.has(id)) return "";
-    const double value = r.at(id).number.value;
+    const double value = r.number(id);
     if (orEqual ? value >= least : value > least) return "";
     return about(r, id, std::string(orEqual ? "is below " : "is not above ") + (least == 0 ? "0" : "1"));
 }
 
 Insulation insulationOf(const Reading& r) {
-    const std::string& name = r.at(OptionId::Insulation).text;
-    if (name == "single") return Insulation::Single;
-    if (name == "triple") return Insulation::Triple;
-    if (name == "quad") return Insulation::Quad;
-    return Insulation::Heavy;
+    return wordValue(r, OptionId::Insulation, std::span<const Word<Insulation>>(kInsulationWords), kDefaultInsulation);
 }
 
 std::string readOption(Reading& r, OptionId id, const char* value) {
@@ -71,36 +81,21 @@ std::string readOption(Reading& r, OptionId id, const char* value) {
     switch (option.value) {
         case ValueKind::None:
             r[id].given = true;
-            if (id == OptionId::LeastLoss) {
-                GapSource source;
-                source.option = id;
-                r.request.gaps.push_back(source);
-            }
+            if (id == OptionId::LeastLoss) addGap(r, GapSpec{GapKind::LeastLoss, 0, 0, {}}, "");
             return "";
         case ValueKind::Text:
         case ValueKind::OptionalText:
             r[id] = {true, std::string(text), {}};
             return "";
-        case ValueKind::Word: {
-            const std::vector<std::string_view>& words = wordsOf(id);
-            if (std::find(words.begin(), words.end(), text) == words.end()) {
-                return about(id, text, "is not " + choiceOf(words));
-            }
-            if (id == OptionId::Format) {
-                r.request.format = text == "table" ? OutputFormat::Table
-                                   : text == "csv" ? OutputFormat::Csv
-                                                   : OutputFormat::Json;
-            }
+        case ValueKind::Word:
+            if (!isWordOf(id, text)) return about(id, text, "is not " + wordsOf(id));
             r[id] = {true, std::string(text), {}};
             return "";
-        }
         case ValueKind::Sweep: {
-            GapSource source;
-            source.option = id;
-            source.text = text;
-            const std::string problem = readGapSweep(text, source.sweep);
+            GapSpec gap{GapKind::Sweep, 0, 0, {}};
+            const std::string problem = readGapSweep(text, gap.sweep);
             if (!problem.empty()) return about(id, text, problem);
-            r.request.gaps.push_back(source);
+            addGap(r, gap, text);
             return "";
         }
         case ValueKind::Number: break;
@@ -108,18 +103,14 @@ std::string readOption(Reading& r, OptionId id, const char* value) {
     OptionNumber number;
     const std::string problem = readOptionNumber(text, option.unit, number);
     if (!problem.empty()) return about(id, text, problem);
-    if (isGapSource(id)) {
-        if (id == OptionId::Gap ? number.value < 0 : !(number.value > 0)) {
-            return about(id, text, id == OptionId::Gap ? "is below 0" : "is not above 0");
+    GapKind kind;
+    if (gapOfOption(id, kind)) {
+        if (kind == GapKind::Given ? number.value < 0 : !(number.value > 0)) {
+            return about(id, text, kind == GapKind::Given ? "is below 0" : "is not above 0");
         }
-        GapSource source;
-        source.option = id;
-        source.text = text;
-        source.value = number.value;
-        if (id == OptionId::Gap) {
-            source.millimetres = millimetresAsTyped(number);
-        }
-        r.request.gaps.push_back(source);
+        GapSpec gap{kind, number.value, 0, {}};
+        if (kind == GapKind::Given) gap.millimetres = millimetresAsTyped(number);
+        addGap(r, gap, text);
         return "";
     }
     r[id] = {true, std::string(text), number};

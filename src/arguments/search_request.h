@@ -8,11 +8,12 @@
 #include <string>
 
 #include "arguments/reading.h"
+#include "trials/search_request.h"
 
 namespace ballast {
 
 // Completes r.request for a search; "" or the message.
-std::string finishSearch(Reading& r);
+std::string finishSearch(Reading& r, SearchRequest& search);
 
 // "" when no option that only a search takes was given; else the message
 // about the first.

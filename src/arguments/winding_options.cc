@@ -10,9 +10,6 @@
 namespace ballast {
 namespace {
 
-// The current density a gauge is chosen at when none is given, A/mm2.
-constexpr double kDefaultCurrentDensity = 3;
-
 // "AWG 4.5 to 44", the sizes the table has for a build.
 std::string awgRange(Insulation insulation) {
     const std::vector<double> sizes = nemaSizes(static_cast<int>(insulation));
@@ -35,15 +32,15 @@ bool inIecTable(double millimetres) {
 
 }  // namespace
 
-std::string readFillLimit(const Reading& r, WindingRequest& winding) {
+std::string readFillLimit(const Reading& r, double& maxFillPercent) {
     if (!r.has(OptionId::MaxFill)) return "";
-    const double percent = r.at(OptionId::MaxFill).number.value;
+    const double percent = r.number(OptionId::MaxFill);
     if (percent > 100) return about(r, OptionId::MaxFill, "is above 100");
-    winding.maxFillPercent = percent;
+    maxFillPercent = percent;
     return "";
 }
 
-std::string readWinding(Reading& r) {
+std::string readWinding(const Reading& r, WoundDesign& design) {
     using enum OptionId;
     const bool wanted = r.has(Awg) || r.has(Wire) || r.has(CurrentDensity) || r.has(MaxFill) || r.has(LeastLoss);
     if (r.has(Build) && !r.has(Wire)) return about(r, Build, "goes with --wire, which was not given");
@@ -62,13 +59,13 @@ std::string readWinding(Reading& r) {
     }
     const std::string buildProblem = checkAbove(r, Build, 0, true);
     if (!buildProblem.empty()) return buildProblem;
-    WindingRequest winding;
-    const std::string fillProblem = readFillLimit(r, winding);
+    WindingSpec winding;
+    const std::string fillProblem = readFillLimit(r, winding.maxFillPercent);
     if (!fillProblem.empty()) return fillProblem;
     const ballast::Insulation insulation = insulationOf(r);
     const std::string build = std::string(insulationName(insulation)) + " build";
     if (r.has(Awg)) {
-        const std::optional<ballast::Wire> wire = awgWire(r.at(Awg).number.value, insulation);
+        const std::optional<ballast::Wire> wire = awgWire(r.number(Awg), insulation);
         if (!wire) {
             return about(r, Awg, "is not in the NEMA MW 1000 C table for " + build + " (" + awgRange(insulation) + ")");
         }
@@ -80,7 +77,7 @@ std::string readWinding(Reading& r) {
         const double millimetres = valueOf(scaledExactly(typed.decimal, mm.multiplier, mm.exponent));
         std::optional<ballast::Wire> wire;
         if (r.has(Build)) {
-            wire = bareWire(typed.value, r.at(Build).number.value);
+            wire = bareWire(typed.value, r.number(Build));
         } else {
             // IEC 60317 has grades 1 to 3 only: its wires come in no quad build.
             if (insulation == ballast::Insulation::Quad && inIecTable(millimetres)) {
@@ -95,16 +92,18 @@ std::string readWinding(Reading& r) {
         winding.wire = *wire;
     } else {
         const bool given = r.has(CurrentDensity);
-        const double density = given ? r.at(CurrentDensity).number.value : kDefaultCurrentDensity;
-        const std::optional<ballast::Wire> wire = thinnestAwgFor(r.request.design.I, density, insulation);
+        const double density = given ? r.number(CurrentDensity) : kDefaultCurrentDensity;
+        const std::optional<ballast::Wire> wire = thinnestAwgFor(design.design.I, density, insulation);
         if (!wire) {
             const std::string thickest = "needs a wire thicker than any of " + build + " in the table";
             if (given) return about(r, CurrentDensity, thickest + " for the current");
-            return about(r, Current, thickest + " at 3 A/mm2, the default current density");
+            std::string defaultDensity;
+            appendShortest(defaultDensity, kDefaultCurrentDensity);
+            return about(r, Current, thickest + " at " + defaultDensity + " A/mm2, the default current density");
         }
         winding.wire = *wire;
     }
-    r.request.winding = winding;
+    design.winding = winding;
     return "";
 }
 

@@ -8,15 +8,17 @@
 #include <string>
 
 #include "arguments/reading.h"
+#include "trials/wound_design.h"
 
 namespace ballast {
 
-// Reads the winding into r.request.winding when a wire is asked for; "" or
-// the message. The design must be read first: the current chooses a gauge.
-std::string readWinding(Reading& r);
+// Reads the winding into design.winding when a wire is asked for; "" or the
+// message. The design must be read first: the current chooses a gauge.
+std::string readWinding(const Reading& r, WoundDesign& design);
 
-// The limit of the fill into `winding` when --max-fill is given: at most 100
-// (that it is above 0 is checked with the other numbers); "" or the message.
-std::string readFillLimit(const Reading& r, WindingRequest& winding);
+// The limit of the fill into `maxFillPercent` when --max-fill is given: at
+// most 100 (that it is above 0 is checked with the other numbers); "" or the
+// message.
+std::string readFillLimit(const Reading& r, double& maxFillPercent);
 
 }  // namespace ballast

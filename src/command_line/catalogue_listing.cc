@@ -1,14 +1,18 @@
 #include "command_line/catalogue_listing.h"
 
 #include <cmath>
+#include <iterator>
 #include <span>
 #include <string>
 
+#include "command_line/cell.h"
+#include "command_line/csv_text.h"
 #include "command_line/json_text.h"
-#include "command_line/row_columns.h"
+#include "command_line/table_cells.h"
 #include "cores/core_catalogue.h"
 #include "cores/effective_parameters.h"
 #include "cores/name_keys.h"
+#include "cores/name_match.h"
 #include "numbers/number_format.h"
 #include "numbers/shortest_text.h"
 
@@ -26,8 +30,8 @@ struct ListColumn {
     Cell (*cell)(const Entry& entry);
 };
 
-Cell number(double value) { return std::isnan(value) ? Cell{} : Cell{Cell::Kind::Number, value, false, {}}; }
-Cell text(std::string_view value) { return {Cell::Kind::Text, 0, false, value}; }
+Cell number(double value) { return numberIfThere(value); }
+Cell text(std::string_view value) { return textCell(value); }
 
 using C = const CatalogueCore&;
 using M = const CoreMaterial&;
@@ -59,81 +63,11 @@ constexpr ListColumn<CoreMaterial> kMaterialColumns[] = {
     {"loss_f_max_hz", "fit to Hz", 10, 0, [](M m) { return number(m.lossFMaxHz); }},
 };
 
-// The characters of a UTF-8 text, for its width in the table.
-std::size_t displayWidth(std::string_view text) {
-    std::size_t width = 0;
-    for (char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return width;
-}
-
-// A text left-aligned after two spaces (none first), a number right-aligned
-// in its width; either stands at least a space apart from the one before.
-void appendTableCell(std::string& out, const Cell& cell, bool text, int width, int decimals, bool first) {
-    const std::size_t w = static_cast<std::size_t>(width);
-    if (text) {
-        if (!first) out += "  ";
-        const std::string_view shown = cell.kind == Cell::Kind::Text ? cell.text : "-";
-        out += shown;
-        const std::size_t length = displayWidth(shown);
-        if (length < w) out.append(w - length, ' ');
-        return;
-    }
-    const std::string figure = cell.kind == Cell::Kind::Number ? formatFixed(cell.number, 0, decimals) : "-";
-    out.append(figure.size() < w ? w - figure.size() : 1, ' ');
-    out += figure;
-}
-
-// The mu sign in a listed name once folded: a byte no typed text holds.
-constexpr char kMuSign = '\x01';
-
-// A name or a typed text as a listing compares them: ASCII case folded, the
-// florin sign as f, and the mu sign as `mu` (kMuSign in a name, u in a text).
-std::string folded(std::string_view name, char mu) {
-    std::string key;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
-        if (muSignAt(name, i) != 0) {
-            c = mu;
-            ++i;
-        } else if (florinSignAt(name, i) != 0) {
-            c = 'f';
-            ++i;
-        } else if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        key += c;
-    }
-    return key;
-}
-
-// Whether the folded `name` begins with the folded `text`, where a u or mu of
-// the text also stands for the mu sign, the m before it in the name or not:
-// "u 6" and "mu 6" both begin "m\x01 60" ("M\u00b5 60").
-bool beginsWith(std::string_view name, std::string_view text) {
-    if (text.empty()) return true;
-    const bool u = text[0] == 'u';
-    if (u || (text[0] == 'm' && text.size() > 1 && text[1] == 'u')) {
-        const std::string_view rest = text.substr(u ? 1 : 2);
-        if (!name.empty() && name[0] == kMuSign && beginsWith(name.substr(1), rest)) return true;
-        if (name.size() > 1 && name[0] == 'm' && name[1] == kMuSign && beginsWith(name.substr(2), rest)) return true;
-    }
-    return !name.empty() && name[0] == text[0] && beginsWith(name.substr(1), text.substr(1));
-}
-
 void appendCsvCell(std::string& out, const Cell& cell) {
     if (cell.kind == Cell::Kind::Number) {
         appendShortest(out, cell.number);
     } else if (cell.kind == Cell::Kind::Text) {
-        if (cell.text.find_first_of(",\"\r\n") == std::string_view::npos) {
-            out += cell.text;
-        } else {
-            out += '"';
-            for (char c : cell.text) {
-                if (c == '"') out += '"';
-                out += c;
-            }
-            out += '"';
-        }
+        writeCsvText(std::back_inserter(out), cell.text);
     }
 }
 
@@ -155,13 +89,10 @@ void writeListing(Console& console, std::span<const Entry> entries, const ListCo
     switch (format) {
         case OutputFormat::Table:
             for (const ListColumn<Entry>& c : columns) {
-                const Cell heading{Cell::Kind::Text, 0, false, c.heading};
                 if (c.decimals < 0) {
-                    appendTableCell(out, heading, true, c.width, 0, &c == columns);
+                    appendLeftText(out, c.heading, c.width, &c == columns);
                 } else {
-                    const std::size_t width = static_cast<std::size_t>(c.width);
-                    out.append(c.heading.size() < width ? width - c.heading.size() : 1, ' ');
-                    out += c.heading;
+                    appendRightText(out, c.heading, c.width);
                 }
             }
             break;
@@ -188,7 +119,7 @@ void writeListing(Console& console, std::span<const Entry> entries, const ListCo
         switch (format) {
             case OutputFormat::Table:
                 for (const ListColumn<Entry>& c : columns) {
-                    appendTableCell(out, c.cell(entry), c.decimals < 0, c.width, c.decimals, &c == columns);
+                    appendTableCell(out, c.cell(entry), c.width, c.decimals, "-", &c == columns);
                 }
                 while (out.back() == ' ') out.pop_back();
                 out += '\n';
@@ -229,15 +160,6 @@ bool materialMatches(const CoreMaterial& material, std::string_view text) {
 }
 
 }  // namespace
-
-bool holdsText(std::string_view field, std::string_view text) {
-    const std::string name = folded(field, kMuSign);
-    const std::string typed = folded(text, 'u');
-    for (std::size_t at = 0; at <= name.size(); ++at) {
-        if (beginsWith(std::string_view(name).substr(at), typed)) return true;
-    }
-    return false;
-}
 
 void listCores(Console& console, std::string_view text, OutputFormat format) {
     writeListing(console, catalogueCores(), kCoreColumns, format, coreMatches, text, "cores");

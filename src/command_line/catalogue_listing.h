@@ -11,16 +11,12 @@
 
 #include <string_view>
 
-#include "arguments/request.h"
+#include "arguments/rows_header.h"
 #include "console/console.h"
 
 namespace ballast {
 
 void listCores(Console& console, std::string_view text, OutputFormat format);
 void listMaterials(Console& console, std::string_view text, OutputFormat format);
-
-// Whether `field` holds `text`, with case ignored, u or mu for the mu sign and
-// f for the florin sign.
-bool holdsText(std::string_view field, std::string_view text);
 
 }  // namespace ballast

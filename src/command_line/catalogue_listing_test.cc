@@ -1,4 +1,5 @@
 #include "command_line/catalogue_listing.h"
+#include "cores/name_match.h"
 
 #include <gtest/gtest.h>
 

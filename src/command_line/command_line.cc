@@ -1,24 +1,22 @@
 #include "command_line/command_line.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "arguments/arguments.h"
 #include "command_line/catalogue_listing.h"
 #include "command_line/csv_writer.h"
-#include "command_line/gaps.h"
 #include "command_line/json_writer.h"
-#include "arguments/option_value.h"
+#include "command_line/messages.h"
 #include "command_line/plot_writer.h"
-#include "command_line/rows.h"
-#include "command_line/search.h"
 #include "command_line/search_writer.h"
 #include "command_line/table_writer.h"
-#include "command_line/trim_result.h"
-#include "numbers/shortest_text.h"
+#include "trials/gaps.h"
+#include "trials/search.h"
+#include "trials/trim.h"
 
 namespace ballast {
 
@@ -35,145 +33,139 @@ namespace {
 // --help, and `status`.
 int refuse(Console& console, const std::string& problem, int status) {
     writeMessage(console, "%s\nTry 'ballast --help' for more information.", problem.c_str());
-    finishConsole(console);
     return status;
 }
 
-// The message for a row that is not finite.
-std::string rowNotFiniteMessage(const Request& request, const Row& row, const std::string& what) {
-    return notFiniteMessage(request.gaps[row.gap.source], row.trial.G, what);
-}
+// The writer of the rows' format, chosen once; each writes through the
+// overloads below.
+using RowsWriter = std::variant<TableWriter, CsvWriter, JsonWriter>;
 
-// The rows written by the writer of the request's format.
-struct Writers {
-    OutputFormat format;
+RowsWriter beginRows(Console& console, const TrialRequest& request, const RowsHeader& header) {
+    switch (header.format) {
+        case OutputFormat::Csv: return beginCsv(console, request);
+        case OutputFormat::Json: return beginJson(console, request, header);
+        case OutputFormat::Table: break;
+    }
     TableWriter table;
-    CsvWriter csv;
-    JsonWriter json;
-};
-
-void beginRows(Console& console, Writers& w, const Request& request) {
-    switch (w.format) {
-        case OutputFormat::Table: beginTable(console, w.table, request); break;
-        case OutputFormat::Csv: w.csv = beginCsv(console, request); break;
-        case OutputFormat::Json: w.json = beginJson(console, request); break;
-    }
+    beginTable(console, table, request, header);
+    return table;
 }
 
-void writeRow(Console& console, Writers& w, const Request& request, const Row& row) {
-    switch (w.format) {
-        case OutputFormat::Table: writeTableRow(console, w.table, request, row); break;
-        case OutputFormat::Csv: writeCsvRow(console, w.csv, request, row); break;
-        case OutputFormat::Json: writeJsonRow(console, w.json, request, row); break;
-    }
+void writeRow(Console& console, TableWriter& w, const TrialRequest& request, const Row& row) {
+    writeTableRow(console, w, request, row);
+}
+void writeRow(Console& console, CsvWriter& w, const TrialRequest& request, const Row& row) {
+    writeCsvRow(console, w, request.design, row);
+}
+void writeRow(Console& console, JsonWriter& w, const TrialRequest& request, const Row& row) {
+    writeJsonRow(console, w, request.design, row);
 }
 
-int endRows(Console& console, Writers& w, const TrimResult* trim) {
-    switch (w.format) {
-        case OutputFormat::Table: return endTable(console, w.table, trim);
-        case OutputFormat::Csv: endCsv(console, trim); break;
-        case OutputFormat::Json: endJson(console, trim); break;
-    }
+int endRows(Console& console, TableWriter& w, const TrimResult* trim) { return endTable(console, w, trim); }
+int endRows(Console& console, CsvWriter&, const TrimResult* trim) {
+    endCsv(console, trim);
+    return 0;
+}
+int endRows(Console& console, JsonWriter&, const TrimResult* trim) {
+    endJson(console, trim);
     return 0;
 }
 
 // The rows worked out before any is written, so that one whose figures are
-// not finite stops the run before its first byte: every gap of a --gap,
-// --flux or --turns, and the first and last of each sweep (between them the
-// turns only grow and the flux only falls). Each is written from here, never
-// computed again.
+// not finite stops the run before its first byte: every gap given or solved,
+// and the first and last of each sweep (between them the turns only grow and
+// the flux only falls). Each is written from here, never computed again.
 struct EarlyRows {
     std::vector<std::optional<Row>> first, last;
 };
 
-EarlyRows earlyRows(const Request& request, const GapPlan& plan) {
+EarlyRows earlyRows(const TrialRequest& request, const GapPlan& plan) {
     EarlyRows early;
     for (std::size_t s = 0; s < request.gaps.size(); ++s) {
         const std::uint64_t count = gapCount(request, s);
-        early.first.push_back(evaluateRow(request, gapPoint(request, plan, s, 0)));
-        early.last.push_back(count > 1 ? std::optional<Row>(evaluateRow(request, gapPoint(request, plan, s, count - 1)))
+        early.first.push_back(evaluateRow(request.design, gapPoint(request, plan, s, 0)));
+        early.last.push_back(count > 1 ? std::optional<Row>(
+                                             evaluateRow(request.design, gapPoint(request, plan, s, count - 1)))
                                        : std::nullopt);
     }
     return early;
 }
 
+// The message for a row with figures that are not finite; "" when all are.
+std::string rowNotFinite(const TrialRequest& request, const RowsHeader& header, const Row& row) {
+    const std::vector<Figure> unfinite = unfiniteFigures(request.design, row);
+    if (unfinite.empty()) return "";
+    return notFiniteMessage(request, header, row.gap.source, row.trial.G, unfinite);
+}
+
 // Tells what went wrong in drawing the picture, if anything; whether it was drawn.
-bool drawPicture(Console& console, const Request& request, const std::string& problem) {
+bool tellDrawn(Console& console, const std::string& file, const std::string& problem) {
     if (problem.empty()) return true;
-    writeMessage(console, "cannot draw \"%s\": %s", request.plotFile.c_str(), problem.c_str());
+    writeMessage(console, "cannot draw \"%s\": %s", file.c_str(), problem.c_str());
     return false;
 }
 
-int runRows(Console& console, const Request& request) {
+int runRows(Console& console, const TrialRequest& request, const RowsHeader& header) {
     const GapPlan plan = planGaps(request);
-    if (!plan.problem.empty()) return refuse(console, plan.problem, plan.status);
+    if (plan.refusal) return refuse(console, refusalMessage(request, header, *plan.refusal), refusalStatus(*plan.refusal));
 
     std::optional<TrimResult> trim;
     if (request.trim) {
-        trim = trimResult(request);
-        const bool turns = std::isfinite(trim->trim.turns);
-        const bool gap = std::isfinite(trim->trim.effectiveGap);
-        if (!turns || !gap) {
-            const std::string what = !turns && !gap ? "the turns and the effective gap"
-                                     : !turns       ? "the turns"
-                                                    : "the effective gap";
-            return refuse(console,
-                          "option '--measured': " + inQuotes(request.trim->measuredText) +
-                              " gives a trim with no finite value for " + what +
-                              " (the design's quantities are out of range)",
-                          2);
-        }
+        trim = trimResult(request.design.design, *request.trim);
+        const std::string problem = trimNotFiniteMessage(*trim, header);
+        if (!problem.empty()) return refuse(console, problem, 2);
     }
     const EarlyRows early = earlyRows(request, plan);
     for (const auto* rows : {&early.first, &early.last}) {
         for (const std::optional<Row>& row : *rows) {
             if (!row) continue;
-            const std::string what = notFiniteIn(request, *row);
-            if (!what.empty()) return refuse(console, rowNotFiniteMessage(request, *row, what), 2);
+            const std::string problem = rowNotFinite(request, header, *row);
+            if (!problem.empty()) return refuse(console, problem, 2);
         }
     }
-    for (const std::string& note : request.notes) writeMessage(console, "%s", note.c_str());
-    for (const std::string& note : plan.notes) writeMessage(console, "%s", note.c_str());
-    if (trim && trim->trim.effectiveGap < 0) {
-        writeMessage(console,
-                     "option '--measured': %s is more than the winding gives with no gap: the core is more "
-                     "permeable than stated, and the gap it implies is below 0",
-                     inQuotes(request.trim->measuredText).c_str());
+    for (const std::string& note : rowNotes(request, header, plan)) writeMessage(console, "%s", note.c_str());
+    if (trim) {
+        const std::string note = trimNote(*trim, header);
+        if (!note.empty()) writeMessage(console, "%s", note.c_str());
     }
 
-    Writers writers{request.format, {}, {}, {}};
-    beginRows(console, writers, request);
+    RowsWriter writer = beginRows(console, request, header);
     std::optional<GapPicture> picture;
-    if (!request.plotFile.empty()) picture = beginRowsPicture(request);
+    if (!header.plotFile.empty()) picture = beginRowsPicture(request.design);
+    const auto write = [&](const Row& row) {
+        std::visit([&](auto& w) { writeRow(console, w, request, row); }, writer);
+        if (picture) addRowToPicture(*picture, row);
+    };
     for (std::size_t s = 0; s < request.gaps.size() && !outputFailed(console); ++s) {
         const std::uint64_t count = gapCount(request, s);
         // Each row is written where it lies, never copied.
-        const auto write = [&](const Row& row) {
-            writeRow(console, writers, request, row);
-            if (picture) addRowToPicture(*picture, row);
-        };
         for (std::uint64_t k = 0; k < count && !outputFailed(console); ++k) {
             if (k == 0) {
                 write(*early.first[s]);
             } else if (k + 1 == count) {
                 write(*early.last[s]);
             } else {
-                const Row row = evaluateRow(request, gapPoint(request, plan, s, k));
-                const std::string what = notFiniteIn(request, row);
-                if (!what.empty()) return refuse(console, rowNotFiniteMessage(request, row, what), 2);
+                const Row row = evaluateRow(request.design, gapPoint(request, plan, s, k));
+                const std::string problem = rowNotFinite(request, header, row);
+                if (!problem.empty()) return refuse(console, problem, 2);
                 write(row);
             }
         }
     }
-    const int spillError = endRows(console, writers, trim ? &*trim : nullptr);
+    const TrimResult* trimmed = trim ? &*trim : nullptr;
+    const int spillError = std::visit([&](auto& w) { return endRows(console, w, trimmed); }, writer);
     if (spillError != 0) writeMessage(console, "cannot keep the table's winding block: %s", std::strerror(spillError));
-    const bool drawn = !picture || drawPicture(console, request, drawGapPicture(*picture, request.plotFile));
-    return finishConsole(console) && spillError == 0 && drawn ? 0 : 1;
+    if (!picture) return spillError == 0 ? 0 : 1;
+    // The rows are out before the picture is drawn, however long that takes.
+    flushOutput(console);
+    const bool drawn = tellDrawn(console, header.plotFile, drawGapPicture(*picture, header.plotFile));
+    return spillError == 0 && drawn ? 0 : 1;
 }
 
-// "212 cores skipped: no saturation on record", a line a reason.
-void tellSkipped(Console& console, const Request& request, const SearchOutcome& outcome) {
-    std::vector<std::pair<std::string, std::size_t>> reasons;
+// "212 cores skipped: no saturation on record", a line a reason, in the
+// order the reasons first come; with --verbose each core skipped.
+void tellSkipped(Console& console, const RowsHeader& header, const SearchOutcome& outcome) {
+    std::vector<std::pair<SkipReason, std::size_t>> reasons;
     for (const SkippedCore& skipped : outcome.skipped) {
         auto found = std::find_if(reasons.begin(), reasons.end(), [&](const auto& r) { return r.first == skipped.reason; });
         if (found == reasons.end()) {
@@ -183,58 +175,56 @@ void tellSkipped(Console& console, const Request& request, const SearchOutcome& 
         }
     }
     for (const auto& [reason, count] : reasons) {
-        writeMessage(console, "%zu %s skipped: %s", count, count == 1 ? "core" : "cores", reason.c_str());
+        writeMessage(console, "%zu %s skipped: %s", count, count == 1 ? "core" : "cores", skipReasonText(reason).c_str());
     }
-    if (!request.search.verbose) return;
+    if (!header.verbose) return;
     for (const SkippedCore& skipped : outcome.skipped) {
-        writeMessage(console, "skipped %.*s (%.*s, %.*s): %s", static_cast<int>(skipped.core->partNumber.size()),
-                     skipped.core->partNumber.data(), static_cast<int>(skipped.core->maker.size()),
-                     skipped.core->maker.data(), static_cast<int>(skipped.core->material.size()),
-                     skipped.core->material.data(), skipped.reason.c_str());
+        const CatalogueCore& core = *skipped.core;
+        writeMessage(console, "skipped %.*s (%.*s, %.*s): %s", static_cast<int>(core.partNumber.size()),
+                     core.partNumber.data(), static_cast<int>(core.maker.size()), core.maker.data(),
+                     static_cast<int>(core.material.size()), core.material.data(),
+                     skipReasonText(skipped.reason).c_str());
     }
 }
 
-int runSearch(Console& console, const Request& request) {
-    const SearchOutcome outcome = searchCatalogue(request);
-    tellSkipped(console, request, outcome);
+int runSearch(Console& console, const SearchRequest& search, const RowsHeader& header) {
+    const SearchOutcome outcome = searchCatalogue(search);
+    tellSkipped(console, header, outcome);
     if (outcome.working.empty()) {
-        std::string message = "no design works";
-        if (outcome.closest) {
-            const SearchDesign& c = *outcome.closest;
-            message += "; the nearest is " + std::string(c.request.core->partNumber) + " (" +
-                       std::string(c.request.core->material) + ") with AWG ";
-            appendShortest(message, c.request.winding->wire.size);
-            message += " at the gap ";
-            appendShortest(message, c.row.trial.G);
-            message += " in: " + outcome.closestMisses;
-        } else if (outcome.coresSearched == 0) {
-            // The cores skipped for their figures have been counted above.
-            message += outcome.skipped.empty() ? ": no core of the catalogue passes the filters"
-                                               : ": no core of the catalogue was searched";
-        }
-        writeMessage(console, "%s", message.c_str());
-        finishConsole(console);
+        writeMessage(console, "%s", nothingWorksMessage(outcome).c_str());
         return 1;
     }
-    writeSearch(console, request, outcome);
-    const bool drawn = request.plotFile.empty() || drawPicture(console, request, drawSearch(request, outcome));
-    return finishConsole(console) && drawn ? 0 : 1;
+    switch (header.format) {
+        case OutputFormat::Table: writeSearchTable(console, search, outcome); break;
+        case OutputFormat::Csv: writeSearchCsv(console, search, outcome); break;
+        case OutputFormat::Json: writeSearchJson(console, search, outcome); break;
+    }
+    if (header.plotFile.empty()) return 0;
+    flushOutput(console);
+    return tellDrawn(console, header.plotFile, drawSearch(search, outcome, header.plotFile)) ? 0 : 1;
+}
+
+int run(Console& console, const ArgumentsRead& read) {
+    if (!read.problem.empty()) return refuse(console, read.problem, 2);
+    switch (read.action) {
+        case Action::Help: writeText(console, helpText()); break;
+        case Action::Version: writeText(console, kVersionText); break;
+        case Action::ListCores: listCores(console, read.listText, read.header.format); break;
+        case Action::ListMaterials: listMaterials(console, read.listText, read.header.format); break;
+        case Action::Rows: return runRows(console, read.rows, read.header);
+        case Action::Search: return runSearch(console, read.search, read.header);
+    }
+    return 0;
 }
 
 }  // namespace
 
 int runCommandLine(Console& console, int argc, char** argv) {
-    const ArgumentsRead read = readArguments(argc, argv);
-    if (!read.problem.empty()) return refuse(console, read.problem, 2);
-    switch (read.request.action) {
-        case Request::Action::Help: writeText(console, helpText()); break;
-        case Request::Action::Version: writeText(console, kVersionText); break;
-        case Request::Action::ListCores: listCores(console, read.request.listText, read.request.format); break;
-        case Request::Action::ListMaterials: listMaterials(console, read.request.listText, read.request.format); break;
-        case Request::Action::Rows: return runRows(console, read.request);
-        case Request::Action::Search: return runSearch(console, read.request);
-    }
-    return finishConsole(console) ? 0 : 1;
+    const int status = run(console, readArguments(argc, argv));
+    // Every way out comes through here: the output is written out once, and a
+    // run whose output failed does not end in success.
+    const bool finished = finishConsole(console);
+    return status == 0 && !finished ? 1 : status;
 }
 
 }  // namespace ballast

@@ -2,29 +2,20 @@
 
 #include <algorithm>
 
+#include "command_line/csv_text.h"
+#include "command_line/messages.h"
+
 namespace ballast {
 namespace {
 
 // The longest text cell; a longer one is cut (no column holds one).
 constexpr std::size_t kMostText = 64;
 
-// A text field, in quotes with its quotes doubled when it holds a comma, a
-// quote or a line end (RFC 4180).
-char* writeCsvText(char* at, std::string_view text) {
-    text = text.substr(0, kMostText);
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::copy(text.begin(), text.end(), at);
-    *at++ = '"';
-    for (char c : text) {
-        if (c == '"') *at++ = '"';
-        *at++ = c;
-    }
-    *at++ = '"';
-    return at;
-}
-
 }  // namespace
 
-CsvWriter beginCsv(Console& console, const Request& request) { return beginCsvColumns(console, rowColumns(request)); }
+CsvWriter beginCsv(Console& console, const TrialRequest& request) {
+    return beginCsvColumns(console, rowColumns(shapeOf(request)));
+}
 
 CsvWriter beginCsvColumns(Console& console, std::vector<Column> columns) {
     CsvWriter writer;
@@ -42,16 +33,16 @@ CsvWriter beginCsvColumns(Console& console, std::vector<Column> columns) {
     return writer;
 }
 
-void writeCsvRow(Console& console, CsvWriter& writer, const Request& request, const Row& row) {
+void writeCsvRow(Console& console, CsvWriter& writer, const WoundDesign& design, const Row& row) {
     char* const start = writer.line.data();
     char* at = start;
     for (std::size_t i = 0; i < writer.columns.size(); ++i) {
         if (i > 0) *at++ = ',';
-        const Cell cell = writer.columns[i].cell(row, request);
+        const Cell cell = writer.columns[i].cell(row, design);
         switch (cell.kind) {
             case Cell::Kind::Number: at = writeCachedShortest(at, cell.number, writer.cache[i]); break;
             case Cell::Kind::Flag: at = cell.flag ? std::copy_n("true", 4, at) : std::copy_n("false", 5, at); break;
-            case Cell::Kind::Text: at = writeCsvText(at, cell.text); break;
+            case Cell::Kind::Text: at = writeCsvText(at, cell.text.substr(0, kMostText)); break;
             case Cell::Kind::Missing: break;
         }
     }

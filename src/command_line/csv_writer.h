@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "command_line/cell_text.h"
-#include "arguments/request.h"
 #include "command_line/row_columns.h"
-#include "command_line/rows.h"
-#include "command_line/trim_result.h"
 #include "console/console.h"
+#include "trials/row.h"
+#include "trials/trial_request.h"
+#include "trials/trim.h"
 
 namespace ballast {
 
@@ -22,10 +22,10 @@ struct CsvWriter {
     std::string line;                  // the row being built
 };
 
-CsvWriter beginCsv(Console& console, const Request& request);
+CsvWriter beginCsv(Console& console, const TrialRequest& request);
 // The same with columns of the caller's choosing.
 CsvWriter beginCsvColumns(Console& console, std::vector<Column> columns);
-void writeCsvRow(Console& console, CsvWriter& writer, const Request& request, const Row& row);
+void writeCsvRow(Console& console, CsvWriter& writer, const WoundDesign& design, const Row& row);
 void endCsv(Console& console, const TrimResult* trim);
 
 }  // namespace ballast

@@ -65,7 +65,7 @@ void appendMaterial(std::string& out, const CoreMaterial& m) {
     out += '}';
 }
 
-void appendWire(std::string& out, const WindingRequest& w) {
+void appendWire(std::string& out, const WindingSpec& w) {
     appendKey(out, "wire");
     out += '{';
     switch (w.wire.kind) {
@@ -94,7 +94,7 @@ std::string_view bsatBasisName(BsatBasis basis) {
 
 }  // namespace
 
-void appendJsonInputs(std::string& out, const Request& request) {
+void appendJsonInputs(std::string& out, const WoundDesign& request, bool heightGiven) {
     const Design& d = request.design;
     out += '{';
     appendMember(out, "voltage_V", d.V);
@@ -104,7 +104,7 @@ void appendJsonInputs(std::string& out, const Request& request) {
     appendMember(out, "inside_in", d.Din);
     appendMember(out, "area_in2", d.A);
     appendMember(out, "permeability", d.ur);
-    if (request.core != nullptr || request.heightGiven) appendMember(out, "height_in", request.height);
+    if (request.core != nullptr || heightGiven) appendMember(out, "height_in", request.height);
     if (request.core != nullptr) appendCore(out, *request.core);
     if (request.material != nullptr) appendMaterial(out, *request.material);
     if (request.Bsat) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "arguments/request.h"
+#include "trials/wound_design.h"
 
 namespace ballast {
 
@@ -13,7 +13,8 @@ namespace ballast {
 void appendJsonString(std::string& out, std::string_view text);
 
 // Appends the inputs object: the design in the model's units, and the
-// saturation flux density and the wire when the request has them.
-void appendJsonInputs(std::string& out, const Request& request);
+// saturation flux density and the wire when the design has them; the height
+// of a core typed by hand only when it was typed.
+void appendJsonInputs(std::string& out, const WoundDesign& design, bool heightGiven);
 
 }  // namespace ballast

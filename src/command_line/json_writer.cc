@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "command_line/json_text.h"
+#include "numbers/shortest_text.h"
 
 namespace ballast {
 
-JsonWriter beginJson(Console& console, const Request& request) {
+JsonWriter beginJson(Console& console, const TrialRequest& request, const RowsHeader& header) {
     std::string head = "{\"inputs\":";
-    appendJsonInputs(head, request);
+    appendJsonInputs(head, request.design, header.heightGiven);
     head += ",\"trials\":[";
-    return beginJsonDocument(console, rowColumns(request), head);
+    return beginJsonDocument(console, rowColumns(shapeOf(request)), head);
 }
 
 JsonWriter beginJsonDocument(Console& console, std::vector<Column> columns, const std::string& head) {
@@ -32,7 +33,7 @@ JsonWriter beginJsonDocument(Console& console, std::vector<Column> columns, cons
     return writer;
 }
 
-void writeJsonRow(Console& console, JsonWriter& writer, const Request& request, const Row& row) {
+void writeJsonRow(Console& console, JsonWriter& writer, const WoundDesign& design, const Row& row) {
     char* const start = writer.line.data();
     char* at = start;
     if (writer.anyRow) *at++ = ',';
@@ -41,7 +42,7 @@ void writeJsonRow(Console& console, JsonWriter& writer, const Request& request, 
     for (std::size_t i = 0; i < writer.columns.size(); ++i) {
         if (i > 0) *at++ = ',';
         at = std::copy(writer.keys[i].begin(), writer.keys[i].end(), at);
-        const Cell cell = writer.columns[i].cell(row, request);
+        const Cell cell = writer.columns[i].cell(row, design);
         switch (cell.kind) {
             case Cell::Kind::Number: at = writeCachedShortest(at, cell.number, writer.cache[i]); break;
             case Cell::Kind::Flag: at = cell.flag ? std::copy_n("true", 4, at) : std::copy_n("false", 5, at); break;
@@ -67,9 +68,9 @@ void endJson(Console& console, const TrimResult* trim) {
     std::string tail = "]";
     if (trim != nullptr) {
         tail += ",\"trim\":{\"measured_mH\":";
-        appendShortest(tail, trim->request->measuredMillihenries);
+        appendShortest(tail, trim->measured.measuredMillihenries);
         tail += ",\"wound\":";
-        appendShortest(tail, trim->request->wound);
+        appendShortest(tail, trim->measured.wound);
         tail += ",\"turns\":";
         appendShortest(tail, trim->trim.turns);
         tail += ",\"effective_gap_in\":";

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "command_line/cell_text.h"
-#include "arguments/request.h"
+#include "arguments/rows_header.h"
 #include "command_line/row_columns.h"
-#include "command_line/rows.h"
-#include "command_line/trim_result.h"
+#include "trials/row.h"
+#include "trials/trial_request.h"
+#include "trials/trim.h"
 #include "console/console.h"
 
 namespace ballast {
@@ -34,11 +35,11 @@ struct JsonWriter {
     bool anyRow = false;
 };
 
-JsonWriter beginJson(Console& console, const Request& request);
+JsonWriter beginJson(Console& console, const TrialRequest& request, const RowsHeader& header);
 // The same with columns of the caller's choosing, after `head`, which opens
 // the document and its array of rows.
 JsonWriter beginJsonDocument(Console& console, std::vector<Column> columns, const std::string& head);
-void writeJsonRow(Console& console, JsonWriter& writer, const Request& request, const Row& row);
+void writeJsonRow(Console& console, JsonWriter& writer, const WoundDesign& design, const Row& row);
 void endJson(Console& console, const TrimResult* trim);
 
 }  // namespace ballast

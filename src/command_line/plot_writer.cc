@@ -1,5 +1,6 @@
 #include "command_line/plot_writer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numbers/shortest_text.h"
@@ -7,7 +8,7 @@
 
 namespace ballast {
 
-std::string designTitle(const Request& request) {
+std::string designTitle(const WoundDesign& request) {
     const Design& d = request.design;
     std::string title;
     appendShortest(title, d.V);
@@ -37,8 +38,8 @@ std::string designTitle(const Request& request) {
     return title;
 }
 
-GapPicture beginRowsPicture(const Request& request) {
-    return beginGapPicture(designTitle(request), request.Bsat ? *request.Bsat : std::nan(""));
+GapPicture beginRowsPicture(const WoundDesign& design) {
+    return beginGapPicture(designTitle(design), design.Bsat ? *design.Bsat : std::nan(""));
 }
 
 void addRowToPicture(GapPicture& picture, const Row& row) {
@@ -46,23 +47,23 @@ void addRowToPicture(GapPicture& picture, const Row& row) {
     addGapPoint(picture, {row.trial.G, row.trial.N, row.trial.B, warmed ? row.heat.state.T : std::nan("")});
 }
 
-std::string drawSearch(const Request& request, const SearchOutcome& outcome) {
+std::string drawSearch(const SearchRequest& search, const SearchOutcome& outcome, const std::string& file) {
     std::string title;
-    appendShortest(title, request.design.V);
+    appendShortest(title, search.line.V);
     title += " V, ";
-    appendShortest(title, request.design.I);
+    appendShortest(title, search.line.I);
     title += " A, ";
-    appendShortest(title, request.design.freq);
+    appendShortest(title, search.line.freq);
     title += " Hz: the " + std::to_string(outcome.working.size()) + " designs that work";
-    const std::size_t top = std::min(request.search.top, outcome.working.size());
-    const std::string key = "the best " + std::to_string(top) + " by " + std::string(rankName(request.search.rank));
+    const std::size_t top = std::min(search.top, outcome.working.size());
+    const std::string key = "the best " + std::to_string(top) + " by " + std::string(rankName(search.rank));
     SearchPicture picture = beginSearchPicture(title, key);
     for (std::size_t i = 0; i < outcome.working.size(); ++i) {
         const SearchDesign& d = outcome.working[i];
-        addSearchPoint(picture, {d.coreVolumeCm3, d.row.heat.state.totalLoss, std::string(d.request.core->partNumber),
+        addSearchPoint(picture, {d.design.coreVolumeCm3, d.row.heat.state.totalLoss, std::string(d.design.core->partNumber),
                                  i < top});
     }
-    return drawSearchPicture(picture, request.plotFile);
+    return drawSearchPicture(picture, file);
 }
 
 }  // namespace ballast

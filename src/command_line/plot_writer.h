@@ -9,21 +9,22 @@
 #include <optional>
 #include <string>
 
-#include "arguments/request.h"
-#include "command_line/rows.h"
-#include "command_line/search.h"
 #include "pictures/gap_picture.h"
+#include "trials/row.h"
+#include "trials/search.h"
+#include "trials/search_request.h"
+#include "trials/wound_design.h"
 
 namespace ballast {
 
 // The design in a few words, for a picture's title: "120 V, 1.2 A, 60 Hz;
 // 0077083A7 (Kool Mu 60)" or "...; 4 x 2 in, 1 in2, ur 2000".
-std::string designTitle(const Request& request);
+std::string designTitle(const WoundDesign& design);
 
-GapPicture beginRowsPicture(const Request& request);
+GapPicture beginRowsPicture(const WoundDesign& design);
 void addRowToPicture(GapPicture& picture, const Row& row);
 
-// Draws a search's designs into the request's file; "" or what went wrong.
-std::string drawSearch(const Request& request, const SearchOutcome& outcome);
+// Draws a search's designs into `file`; "" or what went wrong.
+std::string drawSearch(const SearchRequest& search, const SearchOutcome& outcome, const std::string& file);
 
 }  // namespace ballast

@@ -2,101 +2,155 @@
 
 #include <cmath>
 
-#include "units/units.h"
+#include "winding/winding.h"
 
 namespace ballast {
 namespace {
 
-Cell number(double value) { return {Cell::Kind::Number, value, false, {}}; }
-Cell flag(bool value) { return {Cell::Kind::Flag, 0, value, {}}; }
-Cell text(std::string_view value) { return {Cell::Kind::Text, 0, false, value}; }
-Cell numberIfThere(double value) { return std::isnan(value) ? Cell{} : number(value); }
-
 using R = const Row&;
-using Q = const Request&;
-
-constexpr Column kTrialColumns[] = {
-    {"gap_in", [](R r, Q) { return number(r.trial.G); }},
-    {"gap_mm", [](R r, Q) { return number(r.gap.millimetres); }},
-    {"inductance_mH", [](R r, Q) { return number(MILLIHENRIES_PER_HENRY * r.trial.L); }},
-    {"turns", [](R r, Q) { return number(r.trial.N); }},
-    {"volts_per_turn", [](R r, Q) { return number(r.trial.VT); }},
-    {"flux_gauss", [](R r, Q) { return number(r.trial.B); }},
-};
-
-// What a solved row's gap was solved for.
-Cell solvedFor(R r, Q q) {
-    switch (q.gaps[r.gap.source].option) {
-        case OptionId::Flux: return text("flux");
-        case OptionId::Turns: return text("turns");
-        case OptionId::LeastLoss: return text("least loss");
-        default: return Cell{};
-    }
-}
-
-constexpr Column kSolvedColumns[] = {
-    {"solved_for", solvedFor},
-};
-
-constexpr Column kSaturationColumns[] = {
-    {"flux_percent_of_bsat", [](R r, Q) { return number(r.fluxPercentOfBsat); }},
-    {"saturates", [](R r, Q) { return flag(r.saturates); }},
-};
-
-constexpr Column kWindingColumns[] = {
-    {"awg", [](R, Q q) { return q.winding->wire.kind == WireKind::Awg ? number(q.winding->wire.size) : Cell{}; }},
-    {"wire_bare_in", [](R, Q q) { return number(q.winding->wire.bare); }},
-    {"wire_diameter_in", [](R, Q q) { return number(q.winding->wire.insulated); }},
-    {"wire_diameter_basis", [](R, Q q) { return text(diameterBasisName(q.winding->wire.basis)); }},
-    {"turns_wound", [](R r, Q) { return number(r.winding.turnsWound); }},
-    {"layers", [](R r, Q) { return r.winding.layers == 0 ? Cell{} : number(r.winding.layers); }},
-    {"fill_percent", [](R r, Q) { return number(r.winding.fillPercent); }},
-    {"copper_fill_percent", [](R r, Q) { return number(r.winding.copperFillPercent); }},
-    {"fits", [](R r, Q) { return flag(r.winding.fits); }},
-    {"wire_length_ft", [](R r, Q) { return numberIfThere(r.winding.lengthFeet); }},
-    {"resistance_ohm", [](R r, Q) { return numberIfThere(r.winding.resistance); }},
-    {"voltage_drop_V", [](R r, Q) { return numberIfThere(r.winding.voltageDrop); }},
-    {"current_density_A_mm2", [](R r, Q) { return number(r.winding.currentDensity); }},
-};
+using W = const WoundDesign&;
 
 // Whether the row's temperature was worked out (its core loss is known).
 bool warmed(R r) { return r.heated && r.heat.known; }
 
-constexpr Column kHeatColumns[] = {
-    {"core_loss_W", [](R r, Q) { return warmed(r) ? number(r.coreLossW) : Cell{}; }},
-    {"core_loss_basis", [](R r, Q) { return warmed(r) ? text(coreLossBasisText(r.coreLossBasis)) : Cell{}; }},
-    {"copper_loss_W", [](R r, Q) { return warmed(r) ? numberIfThere(r.heat.state.copperLoss) : Cell{}; }},
-    {"copper_loss_20C_W", [](R r, Q) { return numberIfThere(r.winding.copperLoss); }},
-    {"total_loss_W", [](R r, Q) { return warmed(r) ? numberIfThere(r.heat.state.totalLoss) : Cell{}; }},
-    {"surface_cm2", [](R r, Q) { return r.heated ? number(r.heat.surface.At) : Cell{}; }},
-    {"temperature_rise_C", [](R r, Q) { return warmed(r) ? numberIfThere(r.heat.state.dT) : Cell{}; }},
-    {"temperature_rise_low_C", [](R r, Q) { return warmed(r) ? numberIfThere(r.heat.state.dTOther) : Cell{}; }},
-    {"winding_temperature_C", [](R r, Q) { return warmed(r) ? numberIfThere(r.heat.state.T) : Cell{}; }},
-    {"thermal_runaway", [](R r, Q) { return warmed(r) ? flag(r.heat.state.runaway) : Cell{}; }},
-    {"bsat_hot_gauss", [](R r, Q) { return warmed(r) ? numberIfThere(r.heat.bsatHotGauss) : Cell{}; }},
-    {"runs_cool", [](R r, Q) { return warmed(r) ? flag(r.heat.runsCool) : Cell{}; }},
-};
+// What a solved row's gap was solved for.
+Cell solvedFor(R r, W) {
+    switch (r.gap.kind) {
+        case GapKind::Flux: return textCell("flux");
+        case GapKind::Turns: return textCell("turns");
+        case GapKind::LeastLoss: return textCell("least loss");
+        case GapKind::Given:
+        case GapKind::Sweep: break;
+    }
+    return Cell{};
+}
+
+constexpr Column kGapIn{"gap_in", "gap in", 10, 4, [](R r, W) { return numberCell(r.trial.G); }};
+constexpr Column kGapMm{"gap_mm", "gap mm", 10, 3, [](R r, W) { return numberCell(r.gap.millimetres); }};
+constexpr Column kInductance{"inductance_mH", "L mH", 10, 1,
+                             [](R r, W) { return numberCell(MILLIHENRIES_PER_HENRY * r.trial.L); }};
+constexpr Column kTurns{"turns", "turns", 8, 0, [](R r, W) { return numberCell(r.trial.N); }};
+constexpr Column kVoltsPerTurn{"volts_per_turn", "V/turn", 10, 3, [](R r, W) { return numberCell(r.trial.VT); }};
+constexpr Column kFlux{"flux_gauss", "B gauss", 10, 0, [](R r, W) { return numberCell(r.trial.B); }};
+constexpr Column kSolvedFor{"solved_for", "", 0, 0, solvedFor};
+constexpr Column kPercentOfBsat{"flux_percent_of_bsat", "% Bsat", 8, 1,
+                                [](R r, W) { return numberCell(r.fluxPercentOfBsat); }};
+constexpr Column kSaturates{"saturates", "", 0, 0, [](R r, W) { return flagCell(r.saturates); }};
+
+constexpr Column kAwg{"awg", "AWG", 5, 0, [](R, W w) {
+                          return w.winding->wire.kind == WireKind::Awg ? numberCell(w.winding->wire.size) : Cell{};
+                      }};
+constexpr Column kWireBare{"wire_bare_in", "", 0, 0, [](R, W w) { return numberCell(w.winding->wire.bare); }};
+constexpr Column kWireDiameter{"wire_diameter_in", "", 0, 0,
+                               [](R, W w) { return numberCell(w.winding->wire.insulated); }};
+constexpr Column kWireBasis{"wire_diameter_basis", "", 0, 0,
+                            [](R, W w) { return textCell(diameterBasisName(w.winding->wire.basis)); }};
+constexpr Column kTurnsWound{"turns_wound", "wound", 7, 0, [](R r, W) { return numberCell(r.winding.turnsWound); }};
+constexpr Column kLayers{"layers", "layers", 8, 0,
+                         [](R r, W) { return r.winding.layers == 0 ? Cell{} : numberCell(r.winding.layers); }, "none"};
+constexpr Column kFill{"fill_percent", "fill %", 8, 1, [](R r, W) { return numberCell(r.winding.fillPercent); }};
+constexpr Column kCopperFill{"copper_fill_percent", "Cu %", 6, 1,
+                             [](R r, W) { return numberCell(r.winding.copperFillPercent); }};
+constexpr Column kFits{"fits", "fits", 6, 0, [](R r, W) { return flagCell(r.winding.fits); }};
+constexpr Column kWireLength{"wire_length_ft", "length ft", 11, 1,
+                             [](R r, W) { return numberIfThere(r.winding.lengthFeet); }};
+constexpr Column kResistance{"resistance_ohm", "ohms", 9, 3, [](R r, W) { return numberIfThere(r.winding.resistance); }};
+constexpr Column kVoltageDrop{"voltage_drop_V", "", 0, 0, [](R r, W) { return numberIfThere(r.winding.voltageDrop); }};
+constexpr Column kCurrentDensity{"current_density_A_mm2", "A/mm2", 7, 2,
+                                 [](R r, W) { return numberCell(r.winding.currentDensity); }};
+
+constexpr Column kCoreLoss{"core_loss_W", "core W", 8, 2,
+                           [](R r, W) { return warmed(r) ? numberCell(r.coreLossW) : Cell{}; }};
+constexpr Column kCoreLossBasis{"core_loss_basis", "", 0, 0, [](R r, W) {
+                                    return warmed(r) ? textCell(coreLossBasisText(r.coreLossBasis)) : Cell{};
+                                }};
+constexpr Column kCopperLoss{"copper_loss_W", "Cu W", 8, 2,
+                             [](R r, W) { return warmed(r) ? numberIfThere(r.heat.state.copperLoss) : Cell{}; }};
+constexpr Column kCopperLoss20{"copper_loss_20C_W", "W 20 C", 8, 2,
+                               [](R r, W) { return numberIfThere(r.winding.copperLoss); }};
+constexpr Column kTotalLoss{"total_loss_W", "total W", 9, 2,
+                            [](R r, W) { return warmed(r) ? numberIfThere(r.heat.state.totalLoss) : Cell{}; }};
+constexpr Column kSurface{"surface_cm2", "At cm2", 8, 0,
+                          [](R r, W) { return r.heated ? numberCell(r.heat.surface.At) : Cell{}; }};
+constexpr Column kRise{"temperature_rise_C", "rise C", 8, 1,
+                       [](R r, W) { return warmed(r) ? numberIfThere(r.heat.state.dT) : Cell{}; }};
+constexpr Column kRiseLow{"temperature_rise_low_C", "low C", 7, 1,
+                          [](R r, W) { return warmed(r) ? numberIfThere(r.heat.state.dTOther) : Cell{}; }};
+constexpr Column kWindingTemperature{"winding_temperature_C", "wind C", 8, 1,
+                                     [](R r, W) { return warmed(r) ? numberIfThere(r.heat.state.T) : Cell{}; }};
+constexpr Column kRunaway{"thermal_runaway", "", 0, 0,
+                          [](R r, W) { return warmed(r) ? flagCell(r.heat.state.runaway) : Cell{}; }};
+constexpr Column kBsatHot{"bsat_hot_gauss", "Bsat G", 8, 0,
+                          [](R r, W) { return warmed(r) ? numberIfThere(r.heat.bsatHotGauss) : Cell{}; }, "-"};
+constexpr Column kRunsCool{"runs_cool", "cool", 6, 0, [](R r, W) { return warmed(r) ? flagCell(r.heat.runsCool) : Cell{}; }};
+
+constexpr Column kTrialColumns[] = {kGapIn, kGapMm, kInductance, kTurns, kVoltsPerTurn, kFlux};
+constexpr Column kSaturationColumns[] = {kPercentOfBsat, kSaturates};
+constexpr Column kWindingColumns[] = {kAwg,      kWireBare, kWireDiameter, kWireBasis,  kTurnsWound,
+                                      kLayers,   kFill,     kCopperFill,   kFits,       kWireLength,
+                                      kResistance, kVoltageDrop, kCurrentDensity};
+constexpr Column kHeatColumns[] = {kCoreLoss, kCoreLossBasis, kCopperLoss, kCopperLoss20, kTotalLoss, kSurface,
+                                   kRise,     kRiseLow,       kWindingTemperature, kRunaway, kBsatHot, kRunsCool};
+
+std::string_view bsatBasisWords(BsatBasis basis) {
+    switch (basis) {
+        case BsatBasis::At100C: return "100 C";
+        case BsatBasis::At25C: return "25 C";
+        case BsatBasis::Given: break;
+    }
+    return "given";
+}
+
+constexpr Column kPartNumber{"part_number", "part number", 17, -1, [](R, W w) { return textCell(w.core->partNumber); }};
+constexpr Column kMaker{"maker", "maker", 10, -1, [](R, W w) { return textCell(w.core->maker); }};
+constexpr Column kMaterial{"material", "material", 16, -1, [](R, W w) { return textCell(w.core->material); }};
+constexpr Column kCoreVolume{"core_volume_cm3", "Ve cm3", 8, 2, [](R, W w) { return numberCell(w.coreVolumeCm3); }};
+constexpr Column kCopperVolume{"copper_volume_cm3", "", 0, 0, [](R r, W w) {
+                                   return numberCell(copperVolumeCm3(r.winding, w.winding->wire));
+                               }};
+constexpr Column kBsat{"bsat_gauss", "Bsat G", 9, 0, [](R, W w) { return w.Bsat ? numberCell(*w.Bsat) : Cell{}; }};
+constexpr Column kBsatBasis{"bsat_basis", "basis", 0, -1, [](R, W w) { return textCell(bsatBasisWords(w.bsatBasis)); }};
+
+constexpr Column kCoreColumns[] = {kPartNumber, kMaker, kMaterial, kCoreVolume, kCopperVolume};
+constexpr Column kCoreBlock[] = {kPartNumber, kMaker, kMaterial, kCoreVolume, kBsat, kBsatBasis};
+
+constexpr Column kTrialBlock[] = {kGapMm, kInductance, kTurns, kVoltsPerTurn, kFlux, kPercentOfBsat};
+constexpr Column kWindingBlock[] = {kTurnsWound, kLayers,     kFill,         kCopperFill, kFits,
+                                    kWireLength, kResistance, kCopperLoss20, kCurrentDensity};
+constexpr Column kHeatBlock[] = {kCoreLoss, kCopperLoss, kTotalLoss, kSurface, kRise, kRiseLow,
+                                 kWindingTemperature, kBsatHot, kRunsCool};
 
 }  // namespace
 
-std::vector<Column> rowColumns(const Request& request) {
+ColumnShape shapeOf(const TrialRequest& request) {
+    ColumnShape shape;
+    for (const GapSpec& gap : request.gaps) shape.solvedFor = shape.solvedFor || solvedGap(gap.kind);
+    shape.saturation = request.design.Bsat.has_value();
+    shape.wound = request.design.winding.has_value();
+    return shape;
+}
+
+std::vector<Column> rowColumns(const ColumnShape& shape) {
     std::vector<Column> columns;
-    auto add = [&columns](const auto& group) {
-        for (const Column& column : group) columns.push_back(column);
-    };
+    auto add = [&columns](std::span<const Column> group) { columns.insert(columns.end(), group.begin(), group.end()); };
     add(kTrialColumns);
-    for (const GapSource& source : request.gaps) {
-        if (source.option == OptionId::Flux || source.option == OptionId::Turns || source.option == OptionId::LeastLoss) {
-            add(kSolvedColumns);
-            break;
-        }
-    }
-    if (request.Bsat) add(kSaturationColumns);
-    if (request.winding) {
+    if (shape.solvedFor) columns.push_back(kSolvedFor);
+    if (shape.saturation) add(kSaturationColumns);
+    if (shape.wound) {
         add(kWindingColumns);
         add(kHeatColumns);
     }
     return columns;
 }
+
+std::span<const Column> trialBlock(bool saturation) {
+    return std::span<const Column>(kTrialBlock).first(std::size(kTrialBlock) - (saturation ? 0 : 1));
+}
+std::span<const Column> windingBlock() { return kWindingBlock; }
+std::span<const Column> coreColumns() { return kCoreColumns; }
+std::span<const Column> coreBlock() { return kCoreBlock; }
+std::span<const Column> heatBlock() { return kHeatBlock; }
+const Column& gapColumn() { return kGapIn; }
+const Column& awgColumn() { return kAwg; }
 
 }  // namespace ballast

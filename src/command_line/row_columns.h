@@ -1,33 +1,61 @@
-// The columns of a row for programs: the csv header and fields and the json
-// keys and values come from this one list, in this order, so the two formats
-// always carry the same figures under the same names. Each column's value is
-// the row's own double, unrounded; a value that is not there is an empty csv
-// field and a json null.
+// The columns of a row: each a key for csv and json, a heading, a width and
+// decimals for the table, and the cell it takes from a row of its design.
+// The csv header and fields, the json keys and values and the table's blocks
+// all come from these lists, in this order, so every format carries the same
+// figures under the same names, and a single design and a search share them.
+// A cell's value is the row's own double, unrounded.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
-#include "arguments/request.h"
-#include "command_line/rows.h"
+#include "command_line/cell.h"
+#include "trials/row.h"
+#include "trials/trial_request.h"
+#include "trials/wound_design.h"
 
 namespace ballast {
 
-struct Cell {
-    enum class Kind { Number, Flag, Text, Missing };
-    Kind kind = Kind::Missing;
-    double number = 0;
-    bool flag = false;
-    std::string_view text;
-};
-
 struct Column {
-    std::string_view key;
-    Cell (*cell)(const Row& row, const Request& request);
+    std::string_view key;      // csv and json
+    std::string_view heading;  // the table's, right-aligned
+    int width;                 // the table's
+    int decimals;              // the table's rounding of a number; -1 for a text left-aligned
+    Cell (*cell)(const Row& row, const WoundDesign& design);
+    std::string_view missing = "";  // what the table shows for a cell that is not there
 };
 
-// The columns of the rows of `request`: the trial's always; saturation with
-// a saturation flux density; the winding when each trial is wound.
-std::vector<Column> rowColumns(const Request& request);
+// What a design's rows carry: the trial's always; what each gap was solved
+// for when any was; saturation with a saturation flux density; the winding
+// and its heat when each trial is wound.
+struct ColumnShape {
+    bool solvedFor = false;
+    bool saturation = false;
+    bool wound = false;
+};
+
+ColumnShape shapeOf(const TrialRequest& request);
+
+// The columns of rows of `shape`, for csv and json.
+std::vector<Column> rowColumns(const ColumnShape& shape);
+
+// The table's blocks, each without the column that keys its rows (the gap,
+// or a search's rank): the trial (with the percentage of saturation when
+// `saturation`), the winding, the heat.
+std::span<const Column> trialBlock(bool saturation);
+std::span<const Column> windingBlock();
+std::span<const Column> heatBlock();
+
+// A stock core's columns, which come first in a search's csv and json rows:
+// its part number, maker, material, volume and the copper's volume; and the
+// table's block of them, with the saturation flux density and its basis.
+std::span<const Column> coreColumns();
+std::span<const Column> coreBlock();
+
+// The column of a row's gap in inches, which keys a single design's blocks,
+// and that of the wire's gauge.
+const Column& gapColumn();
+const Column& awgColumn();
 
 }  // namespace ballast

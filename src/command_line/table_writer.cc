@@ -1,7 +1,11 @@
 #include "command_line/table_writer.h"
 
 #include <cmath>
+#include <optional>
 
+#include "command_line/row_columns.h"
+#include "command_line/table_blocks.h"
+#include "command_line/table_cells.h"
 #include "cores/effective_parameters.h"
 #include "thermal/core_loss.h"
 #include "numbers/number_format.h"
@@ -10,12 +14,6 @@
 
 namespace ballast {
 namespace {
-
-constexpr const char* kWindingHeader =
-    "\n    gap in  wound  layers  fill %  Cu %  fits  length ft     ohms  W 20 C  A/mm2\n";
-
-constexpr const char* kHeatHeader =
-    "\n    gap in  core W    Cu W  total W  At cm2  rise C  low C  wind C  Bsat G  cool\n";
 
 // A figure as typed: its shortest text.
 void appendInput(std::string& out, const char* label, double value, const char* unit) {
@@ -65,15 +63,15 @@ void appendMaterial(std::string& out, const CoreMaterial& m) {
     out += ")\n";
 }
 
-void appendBsat(std::string& out, const Request& request) {
-    if (request.Bsat) {
-        appendInput(out, "Saturation flux        ", *request.Bsat, " gauss");
-        switch (request.bsatBasis) {
+void appendBsat(std::string& out, const WoundDesign& design) {
+    if (design.Bsat) {
+        appendInput(out, "Saturation flux        ", *design.Bsat, " gauss");
+        switch (design.bsatBasis) {
             case BsatBasis::Given: out += '\n'; break;
             case BsatBasis::At100C: out += " (the material's at 100 C)\n"; break;
             case BsatBasis::At25C: out += " (the material's at 25 C)\n"; break;
         }
-    } else if (request.material != nullptr) {
+    } else if (design.material != nullptr) {
         out += "Saturation flux        not on record\n";
     }
 }
@@ -95,7 +93,7 @@ void appendDiameter(std::string& out, double inches) {
     }
 }
 
-void appendWire(std::string& out, const WindingRequest& w) {
+void appendWire(std::string& out, const WindingSpec& w) {
     out += "Wire                   ";
     switch (w.wire.kind) {
         case WireKind::Awg:
@@ -127,71 +125,45 @@ void appendWire(std::string& out, const WindingRequest& w) {
     appendInput(out, "Fill limit             ", w.maxFillPercent, " %\n");
 }
 
-void appendHeatInputs(std::string& out, const Request& request) {
-    const HeatRequest& heat = request.heat;
-    appendInput(out, "Ambient                ", heat.ambientC, " C; ");
-    appendShortest(out, heat.maxRiseC);
+void appendHeatInputs(std::string& out, const WoundDesign& design) {
+    appendInput(out, "Ambient                ", design.heat.ambientC, " C; ");
+    appendShortest(out, design.heat.maxRiseC);
     out += " C rise allowed\n";
     out += "Core loss              ";
-    if (heat.givenLossDensity) {
-        appendShortest(out, *heat.givenLossDensity / kWattsPerCubicMetrePerMilliwattPerCubicCentimetre);
-        out += " mW/cm3, given\n";
-    } else if (gradeFigureOnly(heat.fit)) {
-        out += "the material's grade, ";
-        appendShortest(out, heat.fit.k);
-        out += " W/kg at 1.5 T and 50 Hz only\n";
-    } else {
-        const double density = request.material != nullptr ? request.material->densityKgPerM3 : std::nan("");
-        const CoreLoss loss = coreLoss(heat.fit, request.design.freq, 1, density);
-        if (loss.known) {
-            out += "the material's ";
-            out += lossModelName(request.material->lossModel);
-            out += " fit (";
-            out += coreLossBasisText(loss.basis);
-            out += ")\n";
-        } else {
-            out += "not known\n";
-        }
+    const double density = design.material != nullptr ? design.material->densityKgPerM3 : std::nan("");
+    const std::optional<CoreLossBasis> basis = fitBasisAt(design.fit, design.design.freq, density);
+    switch (coreLossSource(design)) {
+        case CoreLossSource::Given:
+            appendShortest(out, *design.givenLossDensity / kWattsPerCubicMetrePerMilliwattPerCubicCentimetre);
+            out += " mW/cm3, given\n";
+            break;
+        case CoreLossSource::GradeFigureOnly:
+            out += "the material's grade, ";
+            appendShortest(out, design.fit.k);
+            out += " W/kg at 1.5 T and 50 Hz only\n";
+            break;
+        case CoreLossSource::Fit:
+        case CoreLossSource::NotKnown:
+            if (basis) {
+                out += "the material's ";
+                out += lossModelName(design.material->lossModel);
+                out += " fit (";
+                out += coreLossBasisText(*basis);
+                out += ")\n";
+            } else {
+                out += "not known\n";
+            }
+            break;
     }
-    appendDerived(out, "Core volume            ", heat.coreVolumeCm3, 2,
-                  request.core != nullptr ? " cm3 (Ve)\n" : " cm3 (PI D A)\n");
-}
-
-void appendHeatRow(std::string& out, const Row& row) {
-    appendCell(out, row.trial.G, 10, 4);
-    if (!row.heated) {
-        out += "  does not go through the hole\n";
-        return;
-    }
-    if (!row.heat.known) {
-        out += "  core loss not known\n";
-        return;
-    }
-    appendCell(out, row.coreLossW, 8, 2);
-    const SteadyState& state = row.heat.state;
-    if (!state.settled) {
-        out += "  thermal runaway                                    no\n";
-        return;
-    }
-    appendCell(out, state.copperLoss, 8, 2);
-    appendCell(out, state.totalLoss, 9, 2);
-    appendCell(out, row.heat.surface.At, 8, 0);
-    appendCell(out, state.dT, 8, 1);
-    appendCell(out, state.dTOther, 7, 1);
-    appendCell(out, state.T, 8, 1);
-    if (std::isnan(row.heat.bsatHotGauss)) {
-        out += "       -";
-    } else {
-        appendCell(out, row.heat.bsatHotGauss, 8, 0);
-    }
-    out += row.heat.runsCool ? "   yes\n" : "    no\n";
+    appendDerived(out, "Core volume            ", design.coreVolumeCm3, 2,
+                  design.core != nullptr ? " cm3 (Ve)\n" : " cm3 (PI D A)\n");
 }
 
 void appendTrim(std::string& out, const TrimResult& t) {
     out += "\nTrim: a winding of ";
-    appendShortest(out, t.request->wound);
+    appendShortest(out, t.measured.wound);
     out += " turns measured ";
-    appendShortest(out, t.request->measuredMillihenries);
+    appendShortest(out, t.measured.measuredMillihenries);
     out += " mH\n  turns for ";
     appendFixed(out, t.requiredMillihenries, 0, 1);
     out += " mH  ";
@@ -201,95 +173,73 @@ void appendTrim(std::string& out, const TrimResult& t) {
     out += " in\n";
 }
 
-}  // namespace
-
-void appendCell(std::string& out, double value, int width, int decimals) {
-    const std::string text = formatFixed(value, 0, decimals);
-    if (text.size() >= static_cast<std::size_t>(width)) {
-        out += ' ';
-    } else {
-        out.append(static_cast<std::size_t>(width) - text.size(), ' ');
-    }
-    out += text;
+// The key of a single design's rows: the gap in inches.
+void appendGap(std::string& out, const Row& row) {
+    const Column& gap = gapColumn();
+    appendCell(out, row.trial.G, gap.width, gap.decimals);
 }
 
-void beginTable(Console& console, TableWriter&, const Request& request) {
-    const Design& d = request.design;
+}  // namespace
+
+void beginTable(Console& console, TableWriter&, const TrialRequest& request, const RowsHeader& header) {
+    const WoundDesign& w = request.design;
+    const Design& d = w.design;
     std::string out;
     appendInput(out, "Voltage                ", d.V, " V rms\n");
     appendInput(out, "Current                ", d.I, " A rms\n");
     appendInput(out, "Line frequency         ", d.freq, " Hz\n");
-    if (request.core != nullptr) {
-        appendCore(out, *request.core);
+    if (w.core != nullptr) {
+        appendCore(out, *w.core);
         appendDerived(out, "Outside diameter       ", d.Dout, 4, " in\n");
         appendDerived(out, "Inside diameter        ", d.Din, 4, " in\n");
         appendDerived(out, "Core area              ", d.A, 4, " in2\n");
-        appendDerived(out, "Height                 ", request.height, 4, " in\n");
+        appendDerived(out, "Height                 ", w.height, 4, " in\n");
     } else {
         appendInput(out, "Outside diameter       ", d.Dout, " in\n");
         appendInput(out, "Inside diameter        ", d.Din, " in\n");
         appendInput(out, "Core area              ", d.A, " in2\n");
-        if (request.heightGiven) appendInput(out, "Height                 ", request.height, " in\n");
+        if (header.heightGiven) appendInput(out, "Height                 ", w.height, " in\n");
     }
     appendInput(out, "Relative permeability  ", d.ur, "\n");
-    if (request.material != nullptr) appendMaterial(out, *request.material);
-    appendBsat(out, request);
-    if (request.winding) {
-        appendWire(out, *request.winding);
-        appendHeatInputs(out, request);
+    if (w.material != nullptr) appendMaterial(out, *w.material);
+    appendBsat(out, w);
+    if (w.winding) {
+        appendWire(out, *w.winding);
+        appendHeatInputs(out, w);
     }
-    out += "\n    gap in    gap mm      L mH   turns    V/turn   B gauss";
-    out += request.Bsat ? "  % Bsat\n" : "\n";
+    appendBlockHeading(out, gapColumn().heading, gapColumn().width, trialBlock(w.Bsat.has_value()));
     writeText(console, out);
 }
 
-void writeTableRow(Console& console, TableWriter& writer, const Request& request, const Row& row) {
+void writeTableRow(Console& console, TableWriter& writer, const TrialRequest& request, const Row& row) {
+    const WoundDesign& design = request.design;
     std::string out;
-    const Trial& t = row.trial;
-    appendCell(out, t.G, 10, 4);
-    appendCell(out, row.gap.millimetres, 10, 3);
-    appendCell(out, MILLIHENRIES_PER_HENRY * t.L, 10, 1);
-    appendCell(out, t.N, 8, 0);
-    appendCell(out, t.VT, 10, 3);
-    appendCell(out, t.B, 10, 0);
-    if (request.Bsat) {
-        appendCell(out, row.fluxPercentOfBsat, 8, 1);
-        if (row.saturates) out += "  SATURATES";
-    }
-    if (request.gaps[row.gap.source].option == OptionId::LeastLoss) out += "  least loss";
+    appendGap(out, row);
+    appendBlockCells(out, trialBlock(design.Bsat.has_value()), row, design);
+    if (design.Bsat && row.saturates) out += "  SATURATES";
+    if (row.gap.kind == GapKind::LeastLoss) out += "  least loss";
     out += '\n';
     writeText(console, out);
-    if (!request.winding) return;
+    if (!design.winding) return;
 
-    const Winding& w = row.winding;
-    std::string line;
-    appendCell(line, t.G, 10, 4);
-    appendCell(line, w.turnsWound, 7, 0);
-    if (w.layers == 0) {
-        line += "    none";
-    } else {
-        appendCell(line, w.layers, 8, 0);
-    }
-    appendCell(line, w.fillPercent, 8, 1);
-    appendCell(line, w.copperFillPercent, 6, 1);
-    line += w.fits ? "   yes" : "    no";
-    if (w.layers != 0) {
-        appendCell(line, w.lengthFeet, 11, 1);
-        appendCell(line, w.resistance, 9, 3);
-        appendCell(line, w.copperLoss, 8, 2);
-    } else {
-        line += std::string(28, ' ');
-    }
-    appendCell(line, w.currentDensity, 7, 2);
-    line += '\n';
     if (!writer.anyWindingRow) {
-        defer(writer.windingBlock, kWindingHeader);
-        defer(writer.heatBlock, kHeatHeader);
+        std::string heading;
+        appendBlockHeading(heading, gapColumn().heading, gapColumn().width, windingBlock());
+        defer(writer.windingBlock, heading);
+        heading.clear();
+        appendBlockHeading(heading, gapColumn().heading, gapColumn().width, heatBlock());
+        defer(writer.heatBlock, heading);
     }
     writer.anyWindingRow = true;
+    std::string line;
+    appendGap(line, row);
+    appendBlockCells(line, windingBlock(), row, design);
+    line += '\n';
     defer(writer.windingBlock, line);
     line.clear();
-    appendHeatRow(line, row);
+    appendGap(line, row);
+    appendHeatCells(line, row, design);
+    line += '\n';
     defer(writer.heatBlock, line);
 }
 

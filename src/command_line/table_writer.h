@@ -2,16 +2,15 @@
 // the figures rounded as the dialogue rounds them (halfway away from zero),
 // then, when each trial is wound, the winding and then its heat in blocks of
 // their own after the rows (so the lines stay within 80 columns), then the
-// trim. Columns are
-// right-aligned in fixed widths; a figure too wide for its column widens it
-// by what it needs, and always stands a space apart from the one before.
+// trim. The blocks are those a search shows too (table_blocks.h).
 #pragma once
 
+#include "arguments/rows_header.h"
 #include "command_line/deferred_text.h"
-#include "arguments/request.h"
-#include "command_line/rows.h"
-#include "command_line/trim_result.h"
 #include "console/console.h"
+#include "trials/row.h"
+#include "trials/trial_request.h"
+#include "trials/trim.h"
 
 namespace ballast {
 
@@ -21,13 +20,9 @@ struct TableWriter {
     bool anyWindingRow = false;
 };
 
-void beginTable(Console& console, TableWriter& writer, const Request& request);
-void writeTableRow(Console& console, TableWriter& writer, const Request& request, const Row& row);
+void beginTable(Console& console, TableWriter& writer, const TrialRequest& request, const RowsHeader& header);
+void writeTableRow(Console& console, TableWriter& writer, const TrialRequest& request, const Row& row);
 // Returns 0, or the errno of a failure of the temporary file of a long table.
 int endTable(Console& console, TableWriter& writer, const TrimResult* trim);
-
-// Appends `value` rounded to `decimals`, right-aligned in `width`; a wider
-// text is preceded by one space.
-void appendCell(std::string& out, double value, int width, int decimals);
 
 }  // namespace ballast

@@ -43,12 +43,6 @@ int writeAll(int fd, std::string_view text) {
     return 0;
 }
 
-// Writes all buffered output out; after a failure the output is dropped.
-void flushOutput(Console& console) {
-    if (console.outFd < 0) return;
-    if (console.outError == 0 && !console.out.empty()) console.outError = writeAll(console.outFd, console.out);
-    console.out.clear();
-}
 
 // Reads once into the free part of the input buffer, after writing out the
 // output (the read may wait for the user). A failed read is reported and ends
@@ -108,6 +102,13 @@ __attribute__((noinline)) int peekByteAfterReading(Console& console, std::size_t
 }
 
 }  // namespace
+
+// Writes all buffered output out; after a failure the output is dropped.
+void flushOutput(Console& console) {
+    if (console.outFd < 0) return;
+    if (console.outError == 0 && !console.out.empty()) console.outError = writeAll(console.outFd, console.out);
+    console.out.clear();
+}
 
 Console standardConsole() {
     Console console;

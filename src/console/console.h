@@ -55,6 +55,10 @@ void writeText(Console& console, std::string_view text);
 // written and no more input is read, so the run can end at once.
 bool outputFailed(const Console& console);
 
+// Writes out the buffered output now, as before a wait on something other
+// than input (drawing a picture), so that what was written is seen first.
+void flushOutput(Console& console);
+
 // Writes "ballast: ", the printf-style `format` filled in, and a line end to
 // standard error, after flushing standard output so that the two appear in the
 // order they were written.

@@ -24,16 +24,6 @@ std::vector<const CoreMaterial*> nearestMaterials(std::string_view name, std::si
     return nearest;
 }
 
-std::string_view familyName(MaterialFamily family) {
-    switch (family) {
-        case MaterialFamily::Ferrite: return "ferrite";
-        case MaterialFamily::AlloyPowder: return "alloy_powder";
-        case MaterialFamily::IronPowder: return "iron_powder";
-        case MaterialFamily::SiliconSteel: return "silicon_steel";
-    }
-    return "";
-}
-
 std::string_view lossModelName(LossModel model) {
     switch (model) {
         case LossModel::None: return "";

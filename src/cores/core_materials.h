@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "numbers/word_table.h"
+
 namespace ballast {
 
 enum class MaterialFamily { Ferrite, AlloyPowder, IronPowder, SiliconSteel };
@@ -42,8 +44,16 @@ const CoreMaterial* findMaterial(std::string_view name);
 // suggestions for an unknown material.
 std::vector<const CoreMaterial*> nearestMaterials(std::string_view name, std::size_t count);
 
-// The file's words: "ferrite", "alloy_powder", "iron_powder", "silicon_steel".
-std::string_view familyName(MaterialFamily family);
+// The families by the file's words, as --family takes them and the output names them.
+inline constexpr Word<MaterialFamily> kMaterialFamilyWords[] = {{"ferrite", MaterialFamily::Ferrite},
+                                                              {"alloy_powder", MaterialFamily::AlloyPowder},
+                                                              {"iron_powder", MaterialFamily::IronPowder},
+                                                              {"silicon_steel", MaterialFamily::SiliconSteel}};
+
+// "ferrite", "alloy_powder", "iron_powder", "silicon_steel".
+inline std::string_view familyName(MaterialFamily family) {
+    return wordOf(std::span<const Word<MaterialFamily>>(kMaterialFamilyWords), family);
+}
 
 // The file's words: "" (no loss model), "steinmetz", "micrometals", "grade".
 std::string_view lossModelName(LossModel model);

@@ -17,10 +17,10 @@ bool onRecord(double x) { return !std::isnan(x); }
 // Whether the coefficients that `fit`'s model uses are all on record.
 bool coefficientsOnRecord(const CoreLossFit& fit) {
     switch (fit.model) {
-        case LossFitModel::None: return false;
-        case LossFitModel::Steinmetz: return onRecord(fit.k) && onRecord(fit.alpha) && onRecord(fit.beta);
-        case LossFitModel::Grade: return onRecord(fit.k);  // the exponents only carry it elsewhere
-        case LossFitModel::Micrometals:
+        case LossModel::None: return false;
+        case LossModel::Steinmetz: return onRecord(fit.k) && onRecord(fit.alpha) && onRecord(fit.beta);
+        case LossModel::Grade: return onRecord(fit.k);  // the exponents only carry it elsewhere
+        case LossModel::Micrometals:
             return onRecord(fit.a) && onRecord(fit.b) && onRecord(fit.c) && onRecord(fit.d);
     }
     return false;
@@ -51,7 +51,15 @@ std::string_view coreLossBasisText(CoreLossBasis basis) {
 }
 
 bool gradeFigureOnly(const CoreLossFit& fit) {
-    return fit.model == LossFitModel::Grade && (!onRecord(fit.alpha) || !onRecord(fit.beta));
+    return fit.model == LossModel::Grade && (!onRecord(fit.alpha) || !onRecord(fit.beta));
+}
+
+bool coreLossOnRecord(const CoreLossFit& fit) { return fit.model != LossModel::None && !gradeFigureOnly(fit); }
+
+std::optional<CoreLossBasis> fitBasisAt(const CoreLossFit& fit, double fHz, double densityKgPerM3) {
+    if (!std::isfinite(fHz) || fHz < 0 || !coefficientsOnRecord(fit)) return std::nullopt;
+    if (fit.model == LossModel::Grade && (gradeFigureOnly(fit) || !std::isfinite(densityKgPerM3))) return std::nullopt;
+    return rangeBasis(fit, fHz);
 }
 
 double steinmetzDensity(const CoreLossFit& fit, double fHz, double bTesla) {
@@ -81,15 +89,15 @@ CoreLoss coreLoss(const CoreLossFit& fit, double fHz, double bGauss, double dens
     const double bTesla = bGauss / kGaussPerTesla;
     double density = std::numeric_limits<double>::quiet_NaN();
     switch (fit.model) {
-        case LossFitModel::None:
+        case LossModel::None:
             break;
-        case LossFitModel::Steinmetz:
+        case LossModel::Steinmetz:
             density = steinmetzDensity(fit, fHz, bTesla);
             break;
-        case LossFitModel::Micrometals:
+        case LossModel::Micrometals:
             density = kWattsPerM3PerMilliwattPerCm3 * micrometalsDensity(fit, fHz, bGauss);
             break;
-        case LossFitModel::Grade:
+        case LossModel::Grade:
             density = gradeSpecificLoss(fit, fHz, bTesla) * densityKgPerM3;
             break;
     }

@@ -8,14 +8,15 @@
 // exactly) and no model elsewhere unless its exponents are on record.
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "cores/core_materials.h"
 
 namespace ballast {
 
-enum class LossFitModel { None, Steinmetz, Micrometals, Grade };
-
 struct CoreLossFit {            // a material's fit; NaN where not on record
-    LossFitModel model;
+    LossModel model;           // the material's own word for its fit
     double k, alpha, beta;      // steinmetz: P[W/m^3] = k * f[Hz]^alpha * Bpk[T]^beta
                                 // grade: P[W/kg] = k * (f/50 Hz)^alpha * (Bpk/1.5 T)^beta
     double a, b, c, d;          // micrometals: P[mW/cm^3] = f/(a/B^3 + b/B^2.3 + c/B^1.65) + d*f^2*B^2,
@@ -44,6 +45,17 @@ double gradeSpecificLoss(const CoreLossFit& fit, double fHz, double bTesla);
 // Whether `fit` is a grade with no exponents on record: one figure, at 1.5 T
 // and 50 Hz only.
 bool gradeFigureOnly(const CoreLossFit& fit);
+
+// Whether `fit` gives a loss away from one point: a model is on record, and
+// it is not a grade's figure alone.
+bool coreLossOnRecord(const CoreLossFit& fit);
+
+// What `fit` says of a loss at `fHz` for a material of density
+// `densityKgPerM3` at whatever flux: its basis there (within, outside or
+// without a stated range), or none when it gives no loss (a coefficient not
+// on record, a grade without the material's density or without exponents, a
+// frequency below 0 or not finite).
+std::optional<CoreLossBasis> fitBasisAt(const CoreLossFit& fit, double fHz, double densityKgPerM3);
 
 struct CoreLoss {
     bool known;           // false: no model, a coefficient not on record, or a bad input

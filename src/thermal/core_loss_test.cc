@@ -11,15 +11,15 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 CoreLossFit steinmetz(double k, double alpha, double beta, double fMin, double fMax) {
-    return CoreLossFit{LossFitModel::Steinmetz, k, alpha, beta, kNaN, kNaN, kNaN, kNaN, fMin, fMax};
+    return CoreLossFit{LossModel::Steinmetz, k, alpha, beta, kNaN, kNaN, kNaN, kNaN, fMin, fMax};
 }
 
 CoreLossFit micrometals(double a, double b, double c, double d) {
-    return CoreLossFit{LossFitModel::Micrometals, kNaN, kNaN, kNaN, a, b, c, d, kNaN, kNaN};
+    return CoreLossFit{LossModel::Micrometals, kNaN, kNaN, kNaN, a, b, c, d, kNaN, kNaN};
 }
 
 CoreLossFit grade(double k, double alpha, double beta) {
-    return CoreLossFit{LossFitModel::Grade, k, alpha, beta, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
+    return CoreLossFit{LossModel::Grade, k, alpha, beta, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
 }
 
 const CoreLossFit kMix26 = micrometals(1e+09, 1.1e+08, 1.9e+06, 1.9e-13);
@@ -84,7 +84,7 @@ TEST(CoreLoss, WhereTheFitIsNoModelTheLossIsUnknown) {
         CoreLossFit fit;
         double fHz, bGauss, density;
     } cases[] = {
-        {"no model", CoreLossFit{LossFitModel::None, 1, 1, 1, 1, 1, 1, 1, kNaN, kNaN}, 60, 10000, 1000},
+        {"no model", CoreLossFit{LossModel::None, 1, 1, 1, 1, 1, 1, 1, kNaN, kNaN}, 60, 10000, 1000},
         {"grade with no exponents", grade(2, kNaN, kNaN), 100, 7500, 1000},
         {"grade with no exponents and no density, at its own 50 Hz, 1.5 T", grade(2, kNaN, kNaN), 50, 15000, kNaN},
         {"grade with no figure", grade(kNaN, 1, 2), 50, 15000, 1000},

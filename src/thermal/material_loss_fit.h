@@ -8,14 +8,7 @@
 namespace ballast {
 
 inline CoreLossFit lossFitOf(const CoreMaterial& m) {
-    LossFitModel model = LossFitModel::None;
-    switch (m.lossModel) {
-        case LossModel::None: model = LossFitModel::None; break;
-        case LossModel::Steinmetz: model = LossFitModel::Steinmetz; break;
-        case LossModel::Micrometals: model = LossFitModel::Micrometals; break;
-        case LossModel::Grade: model = LossFitModel::Grade; break;
-    }
-    return {model, m.lossK, m.lossAlpha, m.lossBeta, m.lossA, m.lossB, m.lossC, m.lossD, m.lossFMinHz, m.lossFMaxHz};
+    return {m.lossModel, m.lossK, m.lossAlpha, m.lossBeta, m.lossA, m.lossB, m.lossC, m.lossD, m.lossFMinHz, m.lossFMaxHz};
 }
 
 }  // namespace ballast

@@ -1,5 +1,7 @@
 #include "units/units.h"
 
+#include "numbers/shortest_text.h"
+
 namespace ballast {
 
 const Unit* findUnit(UnitKind kind, std::string_view suffix) {
@@ -36,6 +38,21 @@ ExactMillimetres exactMillimetres(const Unit& lengthUnit) {
     if (lengthUnit.suffix == "mm") return {1, 0};
     if (lengthUnit.suffix == "cm") return {1, 1};
     return {254, -1};  // inches
+}
+
+double millimetresOf(const DecimalNumber& decimal, const Unit& lengthUnit) {
+    const ExactMillimetres mm = exactMillimetres(lengthUnit);
+    const double millimetres = valueOf(scaledExactly(decimal, mm.multiplier, mm.exponent));
+    return millimetres == 0 ? 0 : millimetres;
+}
+
+double millimetresAsPrinted(double inches) {
+    std::string text;
+    appendShortest(text, inches);
+    TextSource source{text};
+    DecimalNumber decimal;
+    scanNumber(source, decimal, false);
+    return millimetresOf(decimal, *findUnit(UnitKind::Length, ""));
 }
 
 }  // namespace ballast

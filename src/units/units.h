@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/decimal_scan.h"
+
 namespace ballast {
 
 enum class UnitKind {
@@ -45,6 +47,8 @@ inline constexpr double kSquareCentimetresPerSquareInch = 6.4516;
 inline constexpr double kMillimetresPerMetre = 1000;
 inline constexpr double kCubicMillimetresPerCubicCentimetre = 1000;
 inline constexpr double kCubicCentimetresPerCubicMetre = 1e6;
+// Cubic centimetres in a cubic inch: 2.54^3.
+inline constexpr double kCubicCentimetresPerCubicInch = kCentimetresPerInch * kCentimetresPerInch * kCentimetresPerInch;
 // W/m3 per mW/cm3: 1 mW/cm3 is 1e-3 W per 1e-6 m3.
 inline constexpr double kWattsPerCubicMetrePerMilliwattPerCubicCentimetre = 1000;
 inline constexpr double kFeetPerInch = 1.0 / 12;
@@ -89,5 +93,13 @@ struct ExactMillimetres {
     int exponent;
 };
 ExactMillimetres exactMillimetres(const Unit& lengthUnit);
+
+// A length written as `decimal` in `lengthUnit`, in millimetres: the decimal
+// scaled exactly and rounded once (never -0), so 0.1 in is 2.54 mm.
+double millimetresOf(const DecimalNumber& decimal, const Unit& lengthUnit);
+
+// A length of `inches` in millimetres as its shortest text reads: what a gap
+// printed in full and typed back shows, 0.4486 in as 11.39444 mm.
+double millimetresAsPrinted(double inches);
 
 }  // namespace ballast

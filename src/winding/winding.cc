@@ -6,6 +6,7 @@
 #include "units/units.h"
 
 namespace ballast {
+
 double heightFromArea(const Design& d) { return 2 * d.A / (d.Dout - d.Din); }
 
 Winding computeWinding(const Design& design, double height, const Trial& trial, const Wire& wire,
@@ -45,6 +46,13 @@ Winding computeWinding(const Design& design, double height, const Trial& trial, 
     w.copperLoss = design.I * design.I * w.resistance;
     w.voltageDrop = design.I * w.resistance;
     return w;
+}
+
+double copperVolumeCm3(const Winding& winding, const Wire& wire) {
+    if (winding.layers == 0) return std::numeric_limits<double>::quiet_NaN();
+    const double bareMm = wire.bare * kMillimetresPerInch;
+    const double lengthMm = winding.lengthFeet * kInchesPerFoot * kMillimetresPerInch;
+    return PI / 4 * bareMm * bareMm * lengthMm / kCubicMillimetresPerCubicCentimetre;
 }
 
 }  // namespace ballast

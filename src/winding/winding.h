@@ -45,6 +45,11 @@ struct Winding {
 Winding computeWinding(const Design& design, double height, const Trial& trial, const Wire& wire,
                        double maxFillPercent);
 
+// The copper's volume of `winding`, wound with `wire`: its length times the
+// bare copper's area, PI / 4 * bare^2 * length, in cubic centimetres; NaN when
+// the turns do not go through the hole.
+double copperVolumeCm3(const Winding& winding, const Wire& wire);
+
 // The height of a core of rectangular section whose area is A: 2A / (Dout - Din).
 double heightFromArea(const Design& design);
 

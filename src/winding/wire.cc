@@ -24,16 +24,6 @@ bool known(const StandardWire& s) { return std::isfinite(s.bareMm) && std::isfin
 
 }  // namespace
 
-std::string_view insulationName(Insulation insulation) {
-    switch (insulation) {
-        case Insulation::Single: return "single";
-        case Insulation::Heavy: return "heavy";
-        case Insulation::Triple: return "triple";
-        case Insulation::Quad: return "quad";
-    }
-    return "";
-}
-
 std::string_view diameterBasisName(DiameterBasis basis) {
     switch (basis) {
         case DiameterBasis::Maximum: return "maximum";

@@ -14,14 +14,25 @@
 #include <string_view>
 #include <vector>
 
+#include "numbers/word_table.h"
+
 namespace ballast {
 
 // The insulation's build: NEMA single, heavy, triple and quad build; the IEC
 // grades 1, 2 and 3 for single, heavy and triple (IEC has no fourth).
 enum class Insulation { Single = 1, Heavy = 2, Triple = 3, Quad = 4 };
 
+// The builds by their words, as --insulation takes them and the output names them.
+inline constexpr Word<Insulation> kInsulationWords[] = {
+    {"single", Insulation::Single}, {"heavy", Insulation::Heavy}, {"triple", Insulation::Triple}, {"quad", Insulation::Quad}};
+
+// The build a winding has when none is asked for.
+inline constexpr Insulation kDefaultInsulation = Insulation::Heavy;
+
 // "single", "heavy", "triple", "quad".
-std::string_view insulationName(Insulation insulation);
+inline std::string_view insulationName(Insulation insulation) {
+    return wordOf(std::span<const Word<Insulation>>(kInsulationWords), insulation);
+}
 
 enum class WireKind { Awg, Iec, Bare };
 

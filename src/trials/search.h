@@ -9,9 +9,9 @@
 // core's volume, then the total loss (so that among one core's wires the
 // least lossy comes first, whatever the key).
 //
-// Each design is a single design of its own: its part, gap and wire given as
-// --core, --gap and --awg (with the same --insulation, --max-fill, --ambient
-// and --max-rise) give the same row.
+// Each design is a single design of its own: its core, its gap printed in
+// full and its wire, with the same enamel, fill limit and air, give the same
+// row.
 //
 // What is not worked out: a gauge thicker than one whose winding does not fit
 // even with no gap (the fewest turns) cannot fit either; and the least-loss
@@ -21,25 +21,26 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
-#include "arguments/request.h"
-#include "command_line/rows.h"
+#include "trials/row.h"
+#include "trials/search_request.h"
+#include "trials/wound_design.h"
 
 namespace ballast {
 
 struct SearchDesign {
-    Request request;        // the single design: the core, its material, the wire
+    WoundDesign design;      // the single design: the core, its material, the wire, the air
     Row row;
-    double coreVolumeCm3;   // the catalogue core's Ve
-    double copperVolumeCm3; // the copper's, its length times its bare area
+    double copperVolumeCm3;  // the copper's, its length times its bare area
 };
+
+// Why a core was not searched: what its material lacks for a verdict.
+enum class SkipReason { NoPermeability, NoSaturation, NoLossModel };
 
 struct SkippedCore {
     const CatalogueCore* core;
-    std::string reason;     // "no saturation on record", ...
+    SkipReason reason;
 };
 
 struct SearchOutcome {
@@ -49,20 +50,16 @@ struct SearchOutcome {
     // Windings in reach: each core and gauge the current density allows at
     // gap 0 and, when gapped, at each whole turns up to the fill limit.
     std::uint64_t candidates = 0;
-    std::uint64_t examined = 0;         // those worked out, each once
+    std::uint64_t examined = 0;           // those worked out, each once
     std::optional<SearchDesign> closest;  // when none works: the one that came nearest
-    std::string closestMisses;            // and what it misses, "saturates (...)"
 };
 
 enum class SearchPruning { On, Off };
 
-SearchOutcome searchCatalogue(const Request& request, SearchPruning pruning = SearchPruning::On);
+SearchOutcome searchCatalogue(const SearchRequest& search, SearchPruning pruning = SearchPruning::On);
 
 // The key a design is ranked by: its total loss, its core's volume, its rise
 // or its copper's volume.
 double rankKey(const SearchDesign& design, SearchRank rank);
-
-// "loss", "volume", "rise" or "copper", as --rank takes it.
-std::string_view rankName(SearchRank rank);
 
 }  // namespace ballast

@@ -24,24 +24,29 @@
 // better can have been dropped. The least n wins a tie.
 #pragma once
 
-#include <string>
+#include <cstddef>
 
-#include "arguments/request.h"
-#include "command_line/rows.h"
+#include "trials/row.h"
+#include "trials/wound_design.h"
 
 namespace ballast {
+
+// Why no gap was found: no winding fits at any gap; those that fit have no
+// finite loss; they all saturate; they all run away thermally; or each does
+// one or the other.
+enum class LeastLossFailure { None, NoneFits, NoFiniteLoss, AllSaturate, AllRunAway, SaturateOrRunAway };
 
 struct LeastLossGap {
     bool found = false;
     double G = 0;            // inches
-    std::string problem;     // why none was found
+    LeastLossFailure failure = LeastLossFailure::None;
     std::size_t examined = 0;  // the designs worked out, gap 0 among them
     double mostTurnsFitting = 0;  // the most whole turns whose winding fits; 0 when none above gap 0's does
 };
 
-// The least-loss gap of `request`, whose rows are wound and whose core loss is
+// The least-loss gap of `design`, whose rows are wound and whose core loss is
 // known.
-LeastLossGap leastLossGap(const Request& request);
+LeastLossGap leastLossGap(const WoundDesign& design);
 
 // The whole turns a least-loss gap is sought among: from the least above
 // `noGapTurns`, those of no gap, up to one past the most the fill limit
@@ -54,12 +59,12 @@ struct TurnsRange {
     double least;
     double most;
 };
-TurnsRange leastLossTurns(const Request& request, double noGapTurns);
+TurnsRange leastLossTurns(const WoundDesign& design, double noGapTurns);
 
 // The same gap found with no bound: gap 0 and every whole number of turns up
 // to the last of leastLossTurns, each worked out. Slow; it is what the
 // branch and bound is checked against.
-LeastLossGap leastLossGapByScan(const Request& request);
+LeastLossGap leastLossGapByScan(const WoundDesign& design);
 
 // The steady-state loss of a row, watts; infinity when it is no candidate
 // (it does not fit, runs away or saturates).

@@ -1,4 +1,4 @@
-#include "arguments/gap_sweep.h"
+#include "arguments/sweep_text.h"
 
 #include "arguments/option_value.h"
 #include "numbers/decimal_value.h"
@@ -20,18 +20,6 @@ bool align(const DecimalNumber& value, int exponent, Wide& whole) {
     whole = value.negative ? -n : n;
     return true;
 }
-
-// The nearest double to whole * 10^exponent, for a whole number below 2^127.
-double nearestTo(Wide whole, int exponent) {
-    if (whole <= Wide{UINT64_MAX}) return nearestDouble(static_cast<std::uint64_t>(whole), exponent);
-    std::string digits;
-    for (; whole > 0; whole /= 10) digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(whole % 10)));
-    return nearestDouble(digits, exponent);
-}
-
-// FROM + k * STEP, in units of 10^exponent. It stays below 2^63 + 10^7 *
-// 2^63, so it fits in 128 bits; it is at most TO, which fits in 63.
-Wide gapWhole(const GapSweep& sweep, std::uint64_t k) { return Wide{sweep.from} + Wide{k} * Wide{sweep.step}; }
 
 }  // namespace
 
@@ -71,15 +59,6 @@ std::string readGapSweep(std::string_view text, GapSweep& sweep) {
     sweep.count = static_cast<std::uint64_t>(count);
     sweep.unit = unit != nullptr ? unit : findUnit(UnitKind::Length, "");
     return "";
-}
-
-double sweepGap(const GapSweep& sweep, std::uint64_t k) {
-    return toModelUnit(nearestTo(gapWhole(sweep, k), sweep.exponent), *sweep.unit);
-}
-
-double sweepGapMillimetres(const GapSweep& sweep, std::uint64_t k) {
-    const ExactMillimetres mm = exactMillimetres(*sweep.unit);
-    return nearestTo(gapWhole(sweep, k) * mm.multiplier, sweep.exponent + mm.exponent);
 }
 
 }  // namespace ballast

@@ -1,4 +1,4 @@
-#include "command_line/least_loss.h"
+#include "trials/least_loss.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,11 +17,10 @@ namespace ballast {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kGaussPerTesla = 10000;
 
 // The rows of whole turns, each worked out once.
 struct Turns {
-    const Request& request;
+    const WoundDesign& design;
     std::map<double, Row> rows;
     std::size_t examined = 0;
 
@@ -30,8 +29,8 @@ struct Turns {
         if (found != rows.end()) return found->second;
         ++examined;
         GapPoint point;
-        point.G = gapForTurns(request.design, n).G;
-        return rows.emplace(n, evaluateRow(request, point)).first->second;
+        point.G = gapForTurns(design.design, n).G;
+        return rows.emplace(n, evaluateRow(design, point)).first->second;
     }
 };
 
@@ -40,14 +39,14 @@ bool fits(const Row& row) { return row.winding.fits; }
 // The most the saturation flux density can be at any temperature the winding
 // may reach (the material's line is straight, so at one end); infinity when
 // none is known.
-double mostSaturation(const Request& request) {
-    if (request.Bsat && request.bsatBasis == BsatBasis::Given) return *request.Bsat;
-    if (request.material == nullptr) return kInfinity;
-    const CoreMaterial& m = *request.material;
-    const double atAmbient = saturationAt(m.bsat25T, m.bsat100T, request.heat.ambientC).Bsat;
+double mostSaturation(const WoundDesign& design) {
+    if (design.Bsat && design.bsatBasis == BsatBasis::Given) return *design.Bsat;
+    if (design.material == nullptr) return kInfinity;
+    const CoreMaterial& m = *design.material;
+    const double atAmbient = saturationAt(m.bsat25T, m.bsat100T, design.heat.ambientC).Bsat;
     const double atCeiling = saturationAt(m.bsat25T, m.bsat100T, kSteadyStateCeiling).Bsat;
     if (std::isnan(atAmbient)) return kInfinity;
-    return kGaussPerTesla * std::max(atAmbient, atCeiling);
+    return GAUSS_PER_TESLA * std::max(atAmbient, atCeiling);
 }
 
 // The best candidate so far, and what kept the others out.
@@ -69,14 +68,14 @@ double candidateLoss(const Row& row) {
     return row.heat.state.totalLoss;
 }
 
-TurnsRange leastLossTurns(const Request& request, double noGapTurns) {
-    const Design& d = request.design;
-    const Wire& wire = request.winding->wire;
+TurnsRange leastLossTurns(const WoundDesign& design, double noGapTurns) {
+    const Design& d = design.design;
+    const Wire& wire = design.winding->wire;
     // No more than a winding is ever laid with: above 2^53 whole numbers are
     // no longer a double apart, and halving between them would never end.
     const double mostByFill = std::min(
         kMostTurns - 1,
-        std::floor(request.winding->maxFillPercent / 100 * d.Din * d.Din / (wire.insulated * wire.insulated)));
+        std::floor(design.winding->maxFillPercent / 100 * d.Din * d.Din / (wire.insulated * wire.insulated)));
     return {std::floor(noGapTurns) + 1, mostByFill + 1};
 }
 
@@ -95,34 +94,33 @@ void Best::consider(const Row& row, double n) {
     }
 }
 
-LeastLossGap finish(const Request& request, const Best& best, bool noneFits, double mostTurnsFitting) {
+LeastLossGap finish(const WoundDesign& design, const Best& best, bool noneFits, double mostTurnsFitting) {
     LeastLossGap result;
     result.mostTurnsFitting = mostTurnsFitting;
     if (best.loss == kInfinity) {
         if (noneFits) {
-            result.problem = "no gap has a winding that fits";
+            result.failure = LeastLossFailure::NoneFits;
         } else if (best.noLoss && !best.saturating && !best.runningAway) {
-            result.problem = "no gap whose winding fits has a loss that is a finite number (the design's quantities "
-                             "are out of range)";
+            result.failure = LeastLossFailure::NoFiniteLoss;
         } else if (!best.runningAway) {
-            result.problem = "every gap whose winding fits saturates the core";
+            result.failure = LeastLossFailure::AllSaturate;
         } else if (!best.saturating) {
-            result.problem = "every gap whose winding fits runs away thermally";
+            result.failure = LeastLossFailure::AllRunAway;
         } else {
-            result.problem = "every gap whose winding fits saturates the core or runs away thermally";
+            result.failure = LeastLossFailure::SaturateOrRunAway;
         }
         return result;
     }
     result.found = true;
-    result.G = best.turns < 0 ? 0 : gapForTurns(request.design, best.turns).G;
+    result.G = best.turns < 0 ? 0 : gapForTurns(design.design, best.turns).G;
     return result;
 }
 
 }  // namespace
 
-LeastLossGap leastLossGap(const Request& request) {
+LeastLossGap leastLossGap(const WoundDesign& design) {
     GapPoint noGap;
-    const Row atNoGap = evaluateRow(request, noGap);
+    const Row atNoGap = evaluateRow(design, noGap);
     Best best;
     best.consider(atNoGap, -1);
 
@@ -130,8 +128,8 @@ LeastLossGap leastLossGap(const Request& request) {
     // the fill and the layers only grow with the turns, so the last that fits
     // is found by halving, below the first past the most the fill limit
     // allows that does not fit.
-    Turns turns{request, {}, 0};
-    const auto [least, most] = leastLossTurns(request, atNoGap.trial.N);
+    Turns turns{design, {}, 0};
+    const auto [least, most] = leastLossTurns(design, atNoGap.trial.N);
     const double low = least;
     double high = least - 1;  // the last that fits; none yet
     if (fits(turns.at(least))) {
@@ -153,7 +151,7 @@ LeastLossGap leastLossGap(const Request& request) {
     }
 
     auto consider = [&](double n) { best.consider(turns.at(n), n); };
-    const double saturationCeiling = mostSaturation(request);
+    const double saturationCeiling = mostSaturation(design);
     if (high >= low) {
         consider(low);
         consider(high);
@@ -174,7 +172,7 @@ LeastLossGap leastLossGap(const Request& request) {
             // The best the range could do.
             const double copper20 = first.winding.copperLoss;
             const SteadyState bound =
-                steadyState(request.heat.ambientC, last.coreLossW, copper20, last.heat.surface.At);
+                steadyState(design.heat.ambientC, last.coreLossW, copper20, last.heat.surface.At);
             if (!bound.settled) {  // every design of the range runs away, or has no finite loss
                 (bound.runaway ? best.runningAway : best.noLoss) = true;
                 continue;
@@ -193,28 +191,28 @@ LeastLossGap leastLossGap(const Request& request) {
             ranges.emplace_back(middle, b);
         }
     }
-    LeastLossGap result = finish(request, best, high < low && !fits(atNoGap), high >= low ? high : 0);
+    LeastLossGap result = finish(design, best, high < low && !fits(atNoGap), high >= low ? high : 0);
     result.examined = 1 + turns.examined;
     return result;
 }
 
-LeastLossGap leastLossGapByScan(const Request& request) {
+LeastLossGap leastLossGapByScan(const WoundDesign& design) {
     GapPoint noGap;
-    const Row atNoGap = evaluateRow(request, noGap);
+    const Row atNoGap = evaluateRow(design, noGap);
     Best best;
     best.consider(atNoGap, -1);
-    const auto [least, most] = leastLossTurns(request, atNoGap.trial.N);
+    const auto [least, most] = leastLossTurns(design, atNoGap.trial.N);
     double mostFitting = 0;
     std::size_t examined = 1;
     for (double n = least; n <= most; ++n) {
         GapPoint point;
-        point.G = gapForTurns(request.design, n).G;
-        const Row row = evaluateRow(request, point);
+        point.G = gapForTurns(design.design, n).G;
+        const Row row = evaluateRow(design, point);
         ++examined;
         best.consider(row, n);
         if (row.winding.fits) mostFitting = n;
     }
-    LeastLossGap result = finish(request, best, mostFitting == 0 && !fits(atNoGap), mostFitting);
+    LeastLossGap result = finish(design, best, mostFitting == 0 && !fits(atNoGap), mostFitting);
     result.examined = examined;
     return result;
 }

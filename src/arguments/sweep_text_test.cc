@@ -1,4 +1,4 @@
-#include "arguments/gap_sweep.h"
+#include "arguments/sweep_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,169 @@
+#include "trials/search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "cores/name_match.h"
+#include "solvers/gap_solvers.h"
+#include "thermal/material_loss_fit.h"
+#include "trials/least_loss.h"
+#include "units/units.h"
+#include "winding/winding.h"
+
+namespace ballast {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// Why a core cannot be judged: none when it can.
+std::optional<SkipReason> missingFigures(const CoreMaterial& m) {
+    if (!std::isfinite(m.initialPermeability)) return SkipReason::NoPermeability;
+    if (!std::isfinite(m.bsat25T) && !std::isfinite(m.bsat100T)) return SkipReason::NoSaturation;
+    if (!coreLossOnRecord(lossFitOf(m))) return SkipReason::NoLossModel;
+    return std::nullopt;
+}
+
+bool wanted(const SearchFilters& filters, const CatalogueCore& core) {
+    if (!filters.maker.empty() && !holdsText(core.maker, filters.maker)) return false;
+    if (!filters.material.empty() && !holdsText(core.material, filters.material)) return false;
+    if (filters.family && core.coreMaterial->family != *filters.family) return false;
+    if (filters.maxOutsideMm && core.outsideMm > *filters.maxOutsideMm) return false;
+    if (filters.maxHeightMm && core.heightMm > *filters.maxHeightMm) return false;
+    return true;
+}
+
+// The single design of `core` for the search's line and limits, its wire
+// still to be chosen.
+WoundDesign designFor(const SearchRequest& search, const CatalogueCore& core) {
+    WoundDesign w = stockCoreDesign(search.line, core, core.coreMaterial->initialPermeability);
+    judgeSaturationBy(w, std::nullopt);
+    w.winding = WindingSpec{Wire{}, search.maxFillPercent};
+    w.winding->wire.insulation = search.insulation;
+    w.heat = search.heat;
+    return w;
+}
+
+bool works(const Row& row) {
+    return row.winding.fits && !row.saturates && row.heated && row.heat.known && row.heat.state.settled &&
+           row.heat.runsCool;
+}
+
+// How far a design misses working: the largest of its fill, its flux density
+// and its rise over what is allowed (1 and below is within).
+double missBy(const WoundDesign& w, const Row& row) {
+    const double maxFill = w.winding->maxFillPercent;
+    double miss = row.winding.layers == 0 ? std::max(2.0, row.winding.fillPercent / maxFill)
+                                          : row.winding.fillPercent / maxFill;
+    if (!row.heated || !row.heat.known) return miss;
+    if (std::isfinite(row.heat.bsatHotGauss)) miss = std::max(miss, row.trial.B / row.heat.bsatHotGauss);
+    if (!row.heat.state.settled) return kInfinity;
+    return std::max(miss, row.heat.state.dT / w.heat.maxRiseC);
+}
+
+// The point of a gap in inches as a single design reads it back from its
+// shortest text, the csv's: its millimetres are those of that text, as for a
+// gap typed, so that the single design prints the same gap_mm.
+GapPoint gapAsPrinted(double G, GapKind kind) {
+    GapPoint point;
+    point.G = G;
+    point.millimetres = millimetresAsPrinted(G);
+    point.kind = kind;
+    return point;
+}
+
+SearchDesign searchDesign(const WoundDesign& w, const Row& row) {
+    const double copper = copperVolumeCm3(row.winding, w.winding->wire);
+    return {w, row, std::isnan(copper) ? 0 : copper};
+}
+
+}  // namespace
+
+double rankKey(const SearchDesign& d, SearchRank rank) {
+    switch (rank) {
+        case SearchRank::Loss: return d.row.heat.state.totalLoss;
+        case SearchRank::Volume: return d.design.coreVolumeCm3;
+        case SearchRank::Rise: return d.row.heat.state.dT;
+        case SearchRank::Copper: return d.copperVolumeCm3;
+    }
+    return 0;
+}
+
+SearchOutcome searchCatalogue(const SearchRequest& search, SearchPruning pruning) {
+    SearchOutcome outcome;
+    const std::vector<double> gauges = wholeAwgSizes(search.insulation);
+    const double neededArea = search.line.I / search.maxCurrentDensity;
+    double closestMiss = kInfinity;
+    // A design that does not work may still be the nearest so far.
+    auto consider = [&](const WoundDesign& w, const Row& row) {
+        if (!outcome.working.empty()) return;
+        const double miss = missBy(w, row);
+        if (miss < closestMiss) {
+            closestMiss = miss;
+            outcome.closest = searchDesign(w, row);
+        }
+    };
+    for (const CatalogueCore& core : catalogueCores()) {
+        if (!wanted(search.filters, core)) continue;
+        if (const std::optional<SkipReason> missing = missingFigures(*core.coreMaterial)) {
+            outcome.skipped.push_back({&core, *missing});
+            continue;
+        }
+        ++outcome.coresSearched;
+        WoundDesign w = designFor(search, core);
+        const MaterialFamily family = core.coreMaterial->family;
+        const bool gapped =
+            search.allowGap || (family != MaterialFamily::AlloyPowder && family != MaterialFamily::IronPowder);
+        // What each design's gap is, as its rows say.
+        const GapKind kind = gapped ? GapKind::LeastLoss : GapKind::Given;
+        const Design& d = w.design;
+        const double noGapTurns = trialAt(d, 0).N;
+        bool tooThick = false;  // a thinner gauge's winding did not fit even with no gap
+        // The thinnest gauge the current density allows first, then thicker.
+        for (auto gauge = gauges.rbegin(); gauge != gauges.rend(); ++gauge) {
+            const std::optional<Wire> wire = awgWire(*gauge, search.insulation);
+            if (!wire || copperAreaSquareMillimetres(wire->bare) < neededArea) continue;
+            w.winding->wire = *wire;
+            const TurnsRange turns = leastLossTurns(w, noGapTurns);
+            outcome.candidates +=
+                1 + (gapped && turns.most >= turns.least ? static_cast<std::uint64_t>(turns.most - turns.least + 1) : 0);
+            // The fewest turns do not fit a thinner wire: no gap and no thicker gauge can.
+            if (tooThick && pruning == SearchPruning::On) continue;
+            GapPoint noGap;
+            noGap.kind = kind;
+            const Row atNoGap = evaluateRow(w, noGap);
+            ++outcome.examined;
+            tooThick = tooThick || !atNoGap.winding.fits;
+            Row row = atNoGap;
+            if (gapped && (atNoGap.winding.fits || pruning == SearchPruning::Off)) {
+                const LeastLossGap leastLoss = pruning == SearchPruning::On ? leastLossGap(w) : leastLossGapByScan(w);
+                outcome.examined += leastLoss.examined - 1;  // its gap 0 is counted
+                if (leastLoss.found) {
+                    row = evaluateRow(w, gapAsPrinted(leastLoss.G, kind));
+                } else if (leastLoss.mostTurnsFitting > 0) {
+                    // None works: the flux density is least at the most turns that fit.
+                    consider(w, evaluateRow(w, gapAsPrinted(gapForTurns(d, leastLoss.mostTurnsFitting).G, kind)));
+                }
+            }
+            if (works(row)) {
+                outcome.working.push_back(searchDesign(w, row));
+            } else {
+                consider(w, row);
+            }
+        }
+    }
+    const SearchRank rank = search.rank;
+    std::stable_sort(outcome.working.begin(), outcome.working.end(),
+                     [rank](const SearchDesign& a, const SearchDesign& b) {
+                         const double ka = rankKey(a, rank);
+                         const double kb = rankKey(b, rank);
+                         if (ka != kb) return ka < kb;
+                         if (a.design.coreVolumeCm3 != b.design.coreVolumeCm3) {
+                             return a.design.coreVolumeCm3 < b.design.coreVolumeCm3;
+                         }
+                         return a.row.heat.state.totalLoss < b.row.heat.state.totalLoss;
+                     });
+    return outcome;
+}
+
+}  // namespace ballast
