@@ -66,6 +66,12 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
             return read;
         }
         const OptionId id = idOfCode(code);
+        // As in GNU tools, the first of --help and --version is carried out
+        // at once: nothing after it is read.
+        if (id == OptionId::Help || id == OptionId::Version) {
+            read.action = id == OptionId::Help ? Action::Help : Action::Version;
+            return read;
+        }
         const std::string problem = readOption(r, id, ::optarg);
         if (!problem.empty()) {
             read.problem = problem;
@@ -74,14 +80,6 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
     }
     if (::optind < argc) {
         read.problem = "unexpected operand " + inQuotes(argv[::optind]);
-        return read;
-    }
-    if (r.has(OptionId::Help)) {
-        read.action = Action::Help;
-        return read;
-    }
-    if (r.has(OptionId::Version)) {
-        read.action = Action::Version;
         return read;
     }
     r.header.format = wordValue(r, OptionId::Format, std::span<const Word<OutputFormat>>(kOutputFormatWords),

@@ -418,6 +418,26 @@ TEST(ReadArguments, AStockCoreAndItsMaterial) {
 TEST(ReadArguments, HelpAndVersionNeedNothingElse) {
     EXPECT_EQ(Action::Help, readArgs({"--help"}).action);
     EXPECT_EQ(Action::Help, readArgs({"--hel"}).action);
+    EXPECT_EQ(Action::Help, readArgs({"-h"}).action);
+    // The first of them is carried out, and nothing after it is read.
+    struct Case {
+        std::vector<std::string> args;
+        Action action;
+    };
+    const Case firstWins[] = {
+        {{"--version", "--help"}, Action::Version},
+        {{"--help", "--version"}, Action::Help},
+        {{"--help", "--bogus"}, Action::Help},
+        {{"--help", "foo"}, Action::Help},
+        {{"-V", "120", "--version", "-g", "-1"}, Action::Version},
+    };
+    for (const Case& c : firstWins) {
+        const ArgumentsRead read = readArgs(c.args);
+        EXPECT_EQ("", read.problem) << c.args[0];
+        EXPECT_EQ(c.action, read.action) << c.args[0];
+    }
+    // What comes before them is read as ever.
+    EXPECT_EQ("unknown option '--bogus'", readArgs({"--bogus", "--help"}).problem);
     EXPECT_EQ("option '--he' is ambiguous: --height, --help", readArgs({"--he"}).problem);
     EXPECT_EQ(Action::Version, readArgs({"--version"}).action);
     EXPECT_EQ("", readArgs({"--version"}).problem);

@@ -79,7 +79,7 @@ constexpr OptionSpec kOptions[] = {
      "list the stock toroids whose part number, maker\nor material holds TEXT (all without it)"},
     {ListMaterials, "list-materials", 0, K::OptionalText, U::None, "TEXT", G::Catalogue,
      "list the core materials whose name, maker or\nfamily holds TEXT (all without it)"},
-    {Help, "help", 0, K::None, U::None, "", G::Output, "show this help and exit"},
+    {Help, "help", 'h', K::None, U::None, "", G::Output, "show this help and exit"},
     {Version, "version", 0, K::None, U::None, "", G::Output, "show the version and exit"},
 };
 
