@@ -91,6 +91,18 @@ EarlyRows earlyRows(const TrialRequest& request, const GapPlan& plan) {
     return early;
 }
 
+// Whether every row wound through the hole has its core loss known: each
+// gap gives its row early, none is in the middle of a sweep.
+bool everyLossKnown(const TrialRequest& request, const EarlyRows& early) {
+    for (std::size_t s = 0; s < request.gaps.size(); ++s) {
+        if (gapCount(request, s) > 2) return false;
+        for (const std::optional<Row>& row : {early.first[s], early.last[s]}) {
+            if (row && row->heated && !row->heat.known) return false;
+        }
+    }
+    return true;
+}
+
 // The message for a row with figures that are not finite; "" when all are.
 std::string rowNotFinite(const TrialRequest& request, const RowsHeader& header, const Row& row) {
     const std::vector<Figure> unfinite = unfiniteFigures(request.design, row);
@@ -123,7 +135,7 @@ int runRows(Console& console, const TrialRequest& request, const RowsHeader& hea
             if (!problem.empty()) return refuse(console, problem, 2);
         }
     }
-    for (const std::string& note : rowNotes(request, header, plan)) writeMessage(console, "%s", note.c_str());
+    for (const std::string& note : rowNotes(request, header, plan, everyLossKnown(request, early))) writeMessage(console, "%s", note.c_str());
     if (trim) {
         const std::string note = trimNote(*trim, header);
         if (!note.empty()) writeMessage(console, "%s", note.c_str());

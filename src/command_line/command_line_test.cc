@@ -308,5 +308,36 @@ TEST(CommandLine, AStockCoresFiguresReachItsTrials) {
     EXPECT_EQ(t.B > 10500 ? "true" : "false", f[7]);
 }
 
+// A grade's one figure at 1.5 T and 50 Hz is the core loss of a row at
+// exactly that flux: no note says the loss is not known then. At 1000 V the
+// solved gap's flux comes out one part in 1e16 below 1.5 T, where the figure
+// does not hold; at 2200 V the turns do not go through the hole, so no row
+// needs a core loss.
+TEST(CommandLine, AGradesFigureIsNotedOnlyWhereARowLacksItsLoss) {
+    const std::string note =
+        "ballast: the core's loss is known only at 1.5 T and 50 Hz: the material M400-50A has its grade's figure "
+        "there and no exponents on record to carry it to another flux or frequency; give --core-loss-density for "
+        "the winding's temperature and the verdict\n";
+    struct Case {
+        std::vector<std::string> more;
+        bool noted;
+    };
+    const Case cases[] = {
+        {{"-V", "1200", "--flux=1.5T"}, false},
+        {{"-V", "2200", "--flux=1.5T"}, false},
+        {{"-V", "1000", "--flux=1.5T"}, true},
+        {{"-V", "1200", "--flux=1.5T", "--flux=1.4T"}, true},
+        {{"-V", "1200", "--sweep=0:0.1:0.05"}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"-I", "1", "-f", "50", "--outside=10", "--inside=6", "-A", "4",
+                                         "--material=M400-50A", "--awg=10"};
+        args.insert(args.end(), c.more.begin(), c.more.end());
+        const Outcome o = run(args);
+        EXPECT_EQ(0, o.status) << c.more[1];
+        EXPECT_EQ(c.noted, o.err.find(note) != std::string::npos) << c.more[1] << " " << c.more.back() << o.err;
+    }
+}
+
 }  // namespace
 }  // namespace ballast

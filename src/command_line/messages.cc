@@ -132,7 +132,8 @@ std::string refusalMessage(const TrialRequest& request, const RowsHeader& header
 
 int refusalStatus(const GapRefusal& refusal) { return refusal.reason == GapRefusal::Reason::NotFinite ? 2 : 1; }
 
-std::vector<std::string> rowNotes(const TrialRequest& request, const RowsHeader& header, const GapPlan& plan) {
+std::vector<std::string> rowNotes(const TrialRequest& request, const RowsHeader& header, const GapPlan& plan,
+                                  bool everyLossKnown) {
     std::vector<std::string> notes;
     const WoundDesign& design = request.design;
     const CoreMaterial* material = design.material;
@@ -144,6 +145,7 @@ std::vector<std::string> rowNotes(const TrialRequest& request, const RowsHeader&
     if (design.winding) {
         switch (coreLossSource(design)) {
             case CoreLossSource::GradeFigureOnly:
+                if (everyLossKnown) break;
                 notes.push_back("the core's loss is known only at 1.5 T and 50 Hz: the material " +
                                 std::string(material->name) +
                                 " has its grade's figure there and no exponents on record to carry it to another flux "

@@ -33,9 +33,11 @@ std::string refusalMessage(const TrialRequest& request, const RowsHeader& header
 int refusalStatus(const GapRefusal& refusal);
 
 // What standard error is told before the rows, in order: what the design
-// lacks for a verdict (a saturation flux density, a core loss) and the flux
-// densities that no gap reaches.
-std::vector<std::string> rowNotes(const TrialRequest& request, const RowsHeader& header, const GapPlan& plan);
+// lacks for a verdict (a saturation flux density, a core loss, unless
+// `everyLossKnown`: a grade's one figure serves every row that lies at its
+// point) and the flux densities that no gap reaches.
+std::vector<std::string> rowNotes(const TrialRequest& request, const RowsHeader& header, const GapPlan& plan,
+                                  bool everyLossKnown);
 
 // A trim whose turns or effective gap are not finite: the message; "" when
 // both are.
