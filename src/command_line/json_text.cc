@@ -83,6 +83,27 @@ void appendWire(std::string& out, const WindingSpec& w) {
     appendMember(out, "max_fill_percent", w.maxFillPercent);
 }
 
+std::string_view lossSourceName(CoreLossSource source) {
+    switch (source) {
+        case CoreLossSource::Given: return "given";
+        case CoreLossSource::Fit: return "material fit";
+        case CoreLossSource::GradeFigureOnly: return "grade figure at 1.5 T and 50 Hz only";
+        case CoreLossSource::NotKnown: break;
+    }
+    return "not known";
+}
+
+// The air the part cools in and where its core loss comes from, which the
+// verdict of each row was judged by.
+void appendHeat(std::string& out, const WoundDesign& design) {
+    appendMember(out, "ambient_C", design.heat.ambientC);
+    appendMember(out, "max_rise_C", design.heat.maxRiseC);
+    appendMember(out, "core_loss_source", lossSourceName(coreLossSource(design)));
+    if (design.givenLossDensity) appendMember(out, "core_loss_density_W_m3", *design.givenLossDensity);
+    appendMember(out, "core_volume_cm3", design.coreVolumeCm3);
+    appendMember(out, "core_volume_basis", design.core != nullptr ? "Ve" : "PI D A");
+}
+
 std::string_view bsatBasisName(BsatBasis basis) {
     switch (basis) {
         case BsatBasis::Given: return "given";
@@ -114,7 +135,10 @@ void appendJsonInputs(std::string& out, const WoundDesign& request, bool heightG
         appendKey(out, "bsat_gauss");
         out += "null";
     }
-    if (request.winding) appendWire(out, *request.winding);
+    if (request.winding) {
+        appendWire(out, *request.winding);
+        appendHeat(out, request);
+    }
     out += '}';
 }
 

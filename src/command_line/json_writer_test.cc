@@ -55,7 +55,8 @@ TEST(JsonWriter, JsonIsTheCsvsFiguresInTheSameText) {
 
 // The inputs, each under its own key and in its order: a stock core with its
 // material and wire, a core typed by hand with a saturation flux given, and a
-// material whose figure at 100 C is not on record. The figures are the
+// material whose figure at 100 C is not on record; a wound design carries the
+// air and the core loss its verdicts were judged by. The figures are the
 // rows of data/toroid_cores.csv, core_materials.csv and magnet_wire.csv.
 TEST(JsonWriter, EachInputUnderItsOwnKey) {
     using Json = nlohmann::ordered_json;
@@ -78,13 +79,17 @@ TEST(JsonWriter, EachInputUnderItsOwnKey) {
           {"bsat_gauss", 10000 * 0.38}, {"bsat_basis", "100 C"},
           {"wire", {{"awg", 21}, {"insulation", "heavy"}, {"bare_in", 0.724 / 25.4}, {"diameter_in", 0.787 / 25.4},
                     {"diameter_basis", "nominal"}}},
-          {"max_fill_percent", 35}}},
-        {exampleWith({"-g0", "--height=1.5", "--bsat=1.2T", "--wire=0.5mm"}),
+          {"max_fill_percent", 35}, {"ambient_C", 40}, {"max_rise_C", 50}, {"core_loss_source", "material fit"},
+          {"core_volume_cm3", t107.VeMm3 / 1000}, {"core_volume_basis", "Ve"}}},
+        {exampleWith({"-g0", "--height=1.5", "--bsat=1.2T", "--wire=0.5mm", "--ambient=25", "--max-rise=30",
+                      "--core-loss-density=200"}),
          {{"voltage_V", 120}, {"current_A", 1.2}, {"frequency_Hz", 60}, {"outside_in", 4}, {"inside_in", 2},
           {"area_in2", 1}, {"permeability", 2000}, {"height_in", 1.5}, {"bsat_gauss", 12000}, {"bsat_basis", "given"},
           {"wire", {{"iec_mm", 0.5}, {"insulation", "heavy"}, {"bare_in", 0.5 / 25.4}, {"diameter_in", 0.566 / 25.4},
                     {"diameter_basis", "maximum"}}},
-          {"max_fill_percent", 40}}},
+          {"max_fill_percent", 40}, {"ambient_C", 25}, {"max_rise_C", 30}, {"core_loss_source", "given"},
+          {"core_loss_density_W_m3", 200000}, {"core_volume_cm3", PI * 3 * 1 * 16.387064},
+          {"core_volume_basis", "PI D A"}}},
         {{"-V", "120", "-I", "1.2", "-f", "60", "--core=0077083A7", "-g0"},
          {{"voltage_V", 120}, {"current_A", 1.2}, {"frequency_Hz", 60},
           {"outside_in", 40.77 / 25.4}, {"inside_in", 23.3 / 25.4}, {"area_in2", (40.77 - 23.3) / 2 * 15.4 / 645.16},
