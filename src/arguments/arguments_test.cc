@@ -124,10 +124,10 @@ TEST(ReadArguments, EveryMistakeIsNamedInOneShape) {
         {exampleWith({"-g0", "--awg=20", "--current-density=3"}),
          "option '--current-density': '3' chooses the gauge, so it goes without --awg and --wire"},
         {exampleWith({"-g0", "--current-density=0.0001"}),
-         "option '--current-density': '0.0001' needs a wire thicker than any of heavy build in the table for the current"},
+         "option '--current-density': '0.0001' needs a wire thicker than any whole AWG of heavy build in the table for the current"},
         // The default density was used, so the message names the current, which was given.
         {exampleWith({"-I", "1000", "-g0", "--max-fill=30"}),
-         "option '--current': '1000' needs a wire thicker than any of heavy build in the table at 3 A/mm2, the default "
+         "option '--current': '1000' needs a wire thicker than any whole AWG of heavy build in the table at 3 A/mm2, the default "
          "current density"},
         {exampleWith({"-g0", "--max-fill=100.5"}), "option '--max-fill': '100.5' is above 100"},
         {exampleWith({"-g0", "--max-fill=0"}), "option '--max-fill': '0' is not above 0"},

@@ -45,7 +45,7 @@ constexpr OptionSpec kOptions[] = {
     {Insulation, "insulation", 0, K::Word, U::None, "BUILD", G::Questions,
      "the enamel: single, heavy (the default), triple\nor quad build (IEC 60317 wire: no quad)"},
     {CurrentDensity, "current-density", 0, K::Number, U::CurrentDensity, "A_MM2", G::Questions,
-     "wind with the thinnest AWG that carries the\ncurrent at this many A/mm2 (default {})", kDefaultCurrentDensity},
+     "wind with the thinnest whole AWG that carries\nthe current at this many A/mm2 (default {})", kDefaultCurrentDensity},
     {MaxFill, "max-fill", 0, K::Number, U::None, "PERCENT", G::Questions,
      "the most of the hole's area the turns may fill,\ncounted over their enamel (default {}; at\nmost 100)",
      kDefaultMaxFillPercent},

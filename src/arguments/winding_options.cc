@@ -95,7 +95,7 @@ std::string readWinding(const Reading& r, WoundDesign& design) {
         const double density = given ? r.number(CurrentDensity) : kDefaultCurrentDensity;
         const std::optional<ballast::Wire> wire = thinnestAwgFor(design.design.I, density, insulation);
         if (!wire) {
-            const std::string thickest = "needs a wire thicker than any of " + build + " in the table";
+            const std::string thickest = "needs a wire thicker than any whole AWG of " + build + " in the table";
             if (given) return about(r, CurrentDensity, thickest + " for the current");
             std::string defaultDensity;
             appendShortest(defaultDensity, kDefaultCurrentDensity);

@@ -203,7 +203,7 @@ int runSearch(Console& console, const SearchRequest& search, const RowsHeader& h
     const SearchOutcome outcome = searchCatalogue(search);
     tellSkipped(console, header, outcome);
     if (outcome.working.empty()) {
-        writeMessage(console, "%s", nothingWorksMessage(outcome).c_str());
+        writeMessage(console, "%s", nothingWorksMessage(search, outcome).c_str());
         return 1;
     }
     switch (header.format) {

@@ -339,5 +339,30 @@ TEST(CommandLine, AGradesFigureIsNotedOnlyWhereARowLacksItsLoss) {
     }
 }
 
+// A search that finds nothing says why, with exit status 1 and no rows.
+TEST(CommandLine, ASearchThatFindsNothingSaysWhy) {
+    struct Case {
+        std::vector<std::string> more;
+        std::string why;
+    };
+    const Case cases[] = {
+        {{"-V", "0.001", "-I", "100"},
+         "ballast: no design works: no whole AWG of heavy build in the table carries 100 A at 6 A/mm2 or less (the "
+         "thickest, AWG 6, carries 79.8 A); give a higher --max-current-density\n"},
+        {{"-V", "120", "-I", "1.2", "--max-outside=1mm"},
+         "ballast: no design works: no core of the catalogue passes the filters\n"},
+        {{"-V", "120", "-I", "1.2", "--material=N30"}, "ballast: no design works: no core of the catalogue was searched\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--search", "-f", "60"};
+        args.insert(args.end(), c.more.begin(), c.more.end());
+        const Outcome o = run(args);
+        EXPECT_EQ(1, o.status) << c.why;
+        EXPECT_EQ("", o.out);
+        ASSERT_GE(o.err.size(), c.why.size());
+        EXPECT_EQ(c.why, o.err.substr(o.err.size() - c.why.size())) << o.err;
+    }
+}
+
 }  // namespace
 }  // namespace ballast

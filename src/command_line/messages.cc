@@ -211,7 +211,7 @@ std::string skipReasonText(SkipReason reason) {
     return "";
 }
 
-std::string nothingWorksMessage(const SearchOutcome& outcome) {
+std::string nothingWorksMessage(const SearchRequest& search, const SearchOutcome& outcome) {
     std::string message = "no design works";
     if (outcome.closest) {
         const SearchDesign& c = *outcome.closest;
@@ -225,6 +225,26 @@ std::string nothingWorksMessage(const SearchOutcome& outcome) {
         // The cores skipped for their figures are counted apart.
         message += outcome.skipped.empty() ? ": no core of the catalogue passes the filters"
                                            : ": no core of the catalogue was searched";
+    } else if (outcome.candidates == 0) {
+        // No gauge is thick enough: say which is the thickest and what it carries.
+        message += ": no whole AWG of " + std::string(insulationName(search.insulation)) +
+                   " build in the table carries ";
+        appendShortest(message, search.line.I);
+        message += " A at ";
+        appendShortest(message, search.maxCurrentDensity);
+        message += " A/mm2 or less";
+        const std::vector<double> gauges = wholeAwgSizes(search.insulation);
+        if (!gauges.empty()) {
+            const std::optional<Wire> thickest = awgWire(gauges.front(), search.insulation);
+            if (thickest) {
+                message += " (the thickest, AWG ";
+                appendShortest(message, gauges.front());
+                message += ", carries ";
+                appendFixed(message, copperAreaSquareMillimetres(thickest->bare) * search.maxCurrentDensity, 0, 1);
+                message += " A)";
+            }
+        }
+        message += "; give a higher --max-current-density";
     }
     return message;
 }

@@ -53,8 +53,8 @@ std::string trimSummary(const TrimResult& trim);
 // "no saturation on record".
 std::string skipReasonText(SkipReason reason);
 
-// "no design works" with the nearest design and what it misses, or why no
-// core was searched.
-std::string nothingWorksMessage(const SearchOutcome& outcome);
+// "no design works" with the nearest design and what it misses, why no core
+// was searched, or that no gauge carries the current.
+std::string nothingWorksMessage(const SearchRequest& search, const SearchOutcome& outcome);
 
 }  // namespace ballast

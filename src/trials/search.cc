@@ -98,7 +98,7 @@ SearchOutcome searchCatalogue(const SearchRequest& search, SearchPruning pruning
     auto consider = [&](const WoundDesign& w, const Row& row) {
         if (!outcome.working.empty()) return;
         const double miss = missBy(w, row);
-        if (miss < closestMiss) {
+        if (!outcome.closest || miss < closestMiss) {  // a runaway's miss is infinite
             closestMiss = miss;
             outcome.closest = searchDesign(w, row);
         }
