@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <queue>
 #include <utility>
 #include <vector>
 
@@ -36,17 +37,17 @@ struct Turns {
 
 bool fits(const Row& row) { return row.winding.fits; }
 
-// The most the saturation flux density can be at any temperature the winding
-// may reach (the material's line is straight, so at one end); infinity when
-// none is known.
-double mostSaturation(const WoundDesign& design) {
+// The most the saturation flux density can be at any temperature of
+// `lowestC` or above, which the winding may reach; infinity when none is
+// known, or when it rises with the temperature (no ceiling bounds it then).
+// The material's line falls, so its most is at `lowestC`.
+double mostSaturationFrom(const WoundDesign& design, double lowestC) {
     if (design.Bsat && design.bsatBasis == BsatBasis::Given) return *design.Bsat;
     if (design.material == nullptr) return kInfinity;
     const CoreMaterial& m = *design.material;
-    const double atAmbient = saturationAt(m.bsat25T, m.bsat100T, design.heat.ambientC).Bsat;
-    const double atCeiling = saturationAt(m.bsat25T, m.bsat100T, kSteadyStateCeiling).Bsat;
-    if (std::isnan(atAmbient)) return kInfinity;
-    return GAUSS_PER_TESLA * std::max(atAmbient, atCeiling);
+    if (!(m.bsat100T <= m.bsat25T) && !std::isnan(m.bsat25T) && !std::isnan(m.bsat100T)) return kInfinity;
+    const double at = saturationAt(m.bsat25T, m.bsat100T, lowestC).Bsat;
+    return std::isnan(at) ? kInfinity : GAUSS_PER_TESLA * at;
 }
 
 // The best candidate so far, and what kept the others out.
@@ -151,31 +152,46 @@ LeastLossGap leastLossGap(const WoundDesign& design) {
     }
 
     auto consider = [&](double n) { best.consider(turns.at(n), n); };
-    const double saturationCeiling = mostSaturation(design);
     if (high >= low) {
         consider(low);
         consider(high);
-        std::vector<std::pair<double, double>> ranges = {{low, high}};
-        while (!ranges.empty()) {
-            const auto [a, b] = ranges.back();
-            ranges.pop_back();
-            if (b - a <= 1) continue;
+        // Best first: the range whose bound is lowest is halved next, so
+        // that the best found so far soon drops the others.
+        struct Range {
+            double a, b, bound;
+            bool operator<(const Range& other) const {
+                return bound != other.bound ? bound > other.bound : a > other.a;
+            }
+        };
+        std::priority_queue<Range> ranges;
+        // Puts the range a..b in the queue with its bound, unless it can hold
+        // no better design.
+        const auto push = [&](double a, double b) {
+            if (b - a <= 1) return;
             const Row& first = turns.at(a);
             const Row& last = turns.at(b);
-            // The flux only falls as the turns grow: when the range's least is
-            // above any saturation flux density the winding could see, every
-            // design of it saturates.
-            if (last.trial.B > saturationCeiling) {
-                best.saturating = true;
-                continue;
-            }
             // The best the range could do.
             const double copper20 = first.winding.copperLoss;
             const SteadyState bound =
                 steadyState(design.heat.ambientC, last.coreLossW, copper20, last.heat.surface.At);
             if (!bound.settled) {  // every design of the range runs away, or has no finite loss
                 (bound.runaway ? best.runningAway : best.noLoss) = true;
-                continue;
+                return;
+            }
+            // No design of the range is cooler than the bound (less its
+            // bisection's bracket), where the saturation flux density is at
+            // its most: a range whose least flux is above that saturates,
+            // every design of it that settles. That none runs away instead is
+            // known when the worst it could do settles (the core's loss at
+            // its fewest turns, the copper's at its most, the least surface);
+            // else the range is halved on, to tell which.
+            if (last.trial.B > mostSaturationFrom(design, bound.T - kSteadyStateTolerance)) {
+                const SteadyState worst =
+                    steadyState(design.heat.ambientC, first.coreLossW, last.winding.copperLoss, first.heat.surface.At);
+                if (worst.settled) {
+                    best.saturating = true;
+                    return;
+                }
             }
             // Each steady state is found to within half the bisection's last
             // bracket, so its loss to within the copper's change over that:
@@ -184,11 +200,17 @@ LeastLossGap leastLossGap(const WoundDesign& design) {
             // to that at the range's most turns. Both allowed for, twice over.
             const double slack = (copper20 + last.winding.copperLoss) * kCopperTemperatureCoefficient
                                  * kSteadyStateTolerance;
-            if (bound.totalLoss - slack > best.loss) continue;
-            const double middle = std::floor(a + (b - a) / 2);
+            ranges.push({a, b, bound.totalLoss - slack});
+        };
+        push(low, high);
+        while (!ranges.empty()) {
+            const Range range = ranges.top();
+            ranges.pop();
+            if (range.bound > best.loss) continue;
+            const double middle = std::floor(range.a + (range.b - range.a) / 2);
             consider(middle);
-            ranges.emplace_back(a, middle);
-            ranges.emplace_back(middle, b);
+            push(range.a, middle);
+            push(middle, range.b);
         }
     }
     LeastLossGap result = finish(design, best, high < low && !fits(atNoGap), high >= low ? high : 0);
