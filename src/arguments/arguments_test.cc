@@ -123,6 +123,8 @@ TEST(ReadArguments, EveryMistakeIsNamedInOneShape) {
         {exampleWith({"-g0", "--wire=1mm", "--build=-1"}), "option '--build': '-1' is below 0"},
         {exampleWith({"-g0", "--awg=20", "--current-density=3"}),
          "option '--current-density': '3' chooses the gauge, so it goes without --awg and --wire"},
+        {exampleWith({"-g0", "--wire=0.5mm", "--current-density=3"}),
+         "option '--current-density': '3' chooses the gauge, so it goes without --awg and --wire"},
         {exampleWith({"-g0", "--current-density=0.0001"}),
          "option '--current-density': '0.0001' needs a wire thicker than any whole AWG of heavy build in the table for the current"},
         // The default density was used, so the message names the current, which was given.

@@ -1,9 +1,12 @@
 // The csv rows: the header against the rows, each field against the trial it shows.
 #include "command_line/csv_writer.h"
+#include "command_line/csv_text.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
+#include <string_view>
 
 #include "command_line_run.h"
 #include "winding/winding.h"
@@ -106,6 +109,29 @@ TEST(CsvWriter, WhatEachGapWasSolvedForAndAWireWithoutAGauge) {
         EXPECT_EQ(0.5 / 25.4, numberOf(f.at("wire_bare_in"))) << row;
         EXPECT_EQ(0.566 / 25.4, numberOf(f.at("wire_diameter_in"))) << row;
         EXPECT_EQ("maximum", f.at("wire_diameter_basis")) << row;
+    }
+}
+
+// A text field is quoted when it holds a comma, a quote or a line end, its
+// quotes doubled (RFC 4180); the rows and the listings write it alike.
+TEST(CsvText, QuotedOnlyWhenItMustBe) {
+    struct Case {
+        std::string_view text;
+        std::string field;
+    };
+    const Case cases[] = {
+        {"3C94", "3C94"},
+        {"", ""},
+        {"Kool M\xc2\xb5 60", "Kool M\xc2\xb5 60"},
+        {"Acme, Inc.", "\"Acme, Inc.\""},
+        {"the \"big\" one", "\"the \"\"big\"\" one\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"cr\r", "\"cr\r\""},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        writeCsvText(std::back_inserter(out), c.text);
+        EXPECT_EQ(c.field, out) << c.text;
     }
 }
 
