@@ -12,7 +12,12 @@
 #include <vector>
 
 #include "arguments/option_table.h"
+#include "arguments/rows_header.h"
+#include "numbers/shortest_text.h"
 #include "program_run.h"
+#include "trials/search_request.h"
+#include "trials/wound_design.h"
+#include "winding/wire.h"
 
 namespace ballast::testing {
 namespace {
@@ -137,6 +142,82 @@ TEST(ManualPage, EveryExampleRunsAsPasted) {
         EXPECT_EQ(0, status);
     }
     EXPECT_GE(joined, 2u);  // the examples written on two lines are two
+}
+
+// The lines of option `name`'s entry in `lines` (the page's source, or the
+// --help text), from the one that names it to the next entry, joined by
+// spaces: a phrase may be broken across lines.
+std::string entryOf(const std::vector<std::string>& lines, const std::string& name, bool roff) {
+    const std::string tag = roff ? inRoff("--" + name) + " =" : "--" + name + "=";
+    const std::string bareTag = roff ? inRoff("--" + name) : "--" + name;
+    std::string entry;
+    bool in = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (!in) {
+            const bool tagLine = roff ? i > 0 && lines[i - 1] == ".TP" : line.rfind("  ", 0) == 0 && line.find(" -") < 8;
+            const std::size_t at = line.find(tag);
+            const std::size_t bare = line.find(bareTag);
+            const bool named = at != std::string::npos ||
+                               (bare != std::string::npos && bare + bareTag.size() == line.size());
+            if (tagLine && named) {
+                in = true;
+                entry = line;
+            }
+            continue;
+        }
+        const bool next = roff ? line.rfind(".TP", 0) == 0 || line.rfind(".PP", 0) == 0 || line.rfind(".SS", 0) == 0
+                               : line.empty() || line[0] != ' ' || line.find_first_not_of(' ') < 8;
+        if (next) break;
+        entry += " " + line;
+    }
+    return entry;
+}
+
+std::string withDefault(std::string phrase, const std::string& value) {
+    return phrase.replace(phrase.find("{}"), 2, value);
+}
+
+std::string numberText(double value) {
+    std::string text;
+    appendShortest(text, value);
+    return text;
+}
+
+// The defaults the page and --help state are the code's named constants:
+// each phrase, with the constant's number or word where "{}" stands, is in
+// the option's entry of the page and in its lines of --help.
+TEST(ManualPage, TheDefaultsAreTheCodes) {
+    const struct {
+        const char* option;
+        std::string value;
+        const char* onPage;
+        const char* inHelp;
+    } cases[] = {
+        {"max-fill", numberText(kDefaultMaxFillPercent), "(default {};", "(default {};"},
+        {"current-density", numberText(kDefaultCurrentDensity), "(default {})", "(default {})"},
+        {"ambient", numberText(kDefaultAmbientC), "(default {},", "(default {},"},
+        {"max-rise", numberText(kDefaultMaxRiseC), "(default {})", "(default {})"},
+        {"max-current-density", numberText(kDefaultMaxCurrentDensity), "(default {})", "(default {})"},
+        {"top", std::to_string(kDefaultTop), "(default {};", "(default {})"},
+        {"rank", std::string(rankName(kDefaultSearchRank)), "the total {} (the default)", "by {} (the default)"},
+        {"insulation", std::string(insulationName(kDefaultInsulation)), "({} by default;", " {} (the default)"},
+        {"format", std::string(wordOf(std::span<const Word<OutputFormat>>(kOutputFormatWords), kDefaultOutputFormat)),
+         "; {} is the default", " {} (the default)"},
+    };
+    const std::vector<std::string> page = sourceLines();
+    std::vector<std::string> help;
+    std::istringstream helpLines(helpText());
+    for (std::string line; std::getline(helpLines, line);) help.push_back(line);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const std::string onPage = entryOf(page, c.option, true);
+        const std::string inHelp = entryOf(help, c.option, false);
+        ASSERT_NE("", onPage);
+        ASSERT_NE("", inHelp);
+        EXPECT_NE(std::string::npos, onPage.find(withDefault(c.onPage, c.value))) << onPage;
+        EXPECT_NE(std::string::npos, inHelp.find(withDefault(c.inHelp, c.value))) << inHelp;
+    }
 }
 
 }  // namespace

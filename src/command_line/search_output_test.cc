@@ -1,5 +1,7 @@
-#include "command_line/search.h"
-
+// What a search writes: each result a single design of its own, the json's
+// account of what was searched for, the csv and the json alike, the limits
+// as typed in any unit, the messages of skipped cores and of a search where
+// nothing works, and the options that go with a search and without it.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -7,11 +9,10 @@
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "arguments/arguments.h"
 #include "command_line_run.h"
+#include "trials/search.h"
 
 namespace ballast {
 namespace {
@@ -52,7 +53,7 @@ std::vector<Fields> csvRows(const std::vector<std::string>& args) {
 // search's own limits, prints the same figures to the last digit: the gap as
 // the csv gives it reads back as the same double. Among them gaps of both
 // kinds: a ferrite's least-loss gap, and with --allow-gap a powder core's.
-TEST(Search, EveryResultIsASingleDesignOfItsOwn) {
+TEST(SearchOutput, EveryResultIsASingleDesignOfItsOwn) {
     struct Case {
         std::vector<std::string> limits;  // given to the search and to each single design
         std::vector<std::string> search;  // given to the search only
@@ -90,7 +91,7 @@ TEST(Search, EveryResultIsASingleDesignOfItsOwn) {
 
 // The json says what was searched for: the line, the winding's limits, the
 // rank, the number shown and every filter, null when not given.
-TEST(Search, TheJsonSaysWhatWasSearchedFor) {
+TEST(SearchOutput, TheJsonSaysWhatWasSearchedFor) {
     const auto searchOf = [](const std::vector<std::string>& more) {
         std::vector<std::string> args = lineWith(more);
         args.push_back("--format=json");
@@ -131,7 +132,7 @@ TEST(Search, TheJsonSaysWhatWasSearchedFor) {
 
 // The json's designs are the csv's rows: the same keys in the same order,
 // the same values (a number as the same double, an empty field as null).
-TEST(Search, TheCsvAndTheJsonCarryTheSameDesigns) {
+TEST(SearchOutput, TheCsvAndTheJsonCarryTheSameDesigns) {
     const std::vector<std::string> args = lineWith({"--top=7", "--allow-gap"});
     std::vector<std::string> csvArgs = args;
     csvArgs.push_back("--format=csv");
@@ -169,112 +170,32 @@ TEST(Search, TheCsvAndTheJsonCarryTheSameDesigns) {
     }
 }
 
-Request searchRequest(std::vector<std::string> more) { return requestOf(lineWith(std::move(more))); }
-
-// A size limit holds a core exactly its size, in whatever unit it is typed:
-// 1.3 in is the 33.02 mm of eleven powder cores, though 1.3 * 25.4 falls
-// short of it in the last bit.
-TEST(Search, ASizeLimitHoldsACoreOfExactlyThatSize) {
-    const auto searched = [](const std::string& limit) {
-        return searchCatalogue(searchRequest({"--max-outside=" + limit})).coresSearched;
+// A size limit is the same in whatever unit it is typed: 1.3 in is exactly
+// the 33.02 mm of thirteen cores, though 1.3 * 25.4 falls short of it in the
+// last bit, and the search keeps the same cores.
+TEST(SearchOutput, ASizeLimitIsTheSameInEveryUnit) {
+    const auto limits = [](const std::string& option) {
+        const ArgumentsRead read = readArgs(lineWith({option}));
+        EXPECT_EQ("", read.problem) << option;
+        return read.search.filters;
     };
-    const std::size_t cores = searched("33.02mm");
-    EXPECT_LT(searched("33.01mm"), cores);
-    for (const std::string limit : {"1.3in", "1.3", "3.302cm"}) EXPECT_EQ(cores, searched(limit)) << limit;
-    const auto high = [](const std::string& limit) {
-        return searchCatalogue(searchRequest({"--max-height=" + limit})).coresSearched;
-    };
-    EXPECT_EQ(high("12.7mm"), high("0.5in"));
-}
-
-// What the pruning leaves out could not have won: with every candidate worked
-// out, every gauge and every whole number of turns of each, the search finds
-// the same designs at the same gaps, in the same order, and comes as near when
-// none works.
-TEST(Search, ThePrunedSearchFindsWhatWorkingOutEveryCandidateFinds) {
-    const std::vector<std::vector<std::string>> cases = {
-        {},
-        {"-I", "0.25", "--max-current-density=3"},
-        {"--allow-gap", "--insulation=single", "--max-fill=30", "--ambient=60", "--max-rise=35"},
-        {"-V", "230", "-I", "0.4", "-f", "50", "--rank=rise"},
-        {"-I", "5", "--family=ferrite"},
-    };
-    for (const std::vector<std::string>& more : cases) {
-        std::string name;
-        for (const std::string& word : more) name += word + " ";
-        SCOPED_TRACE(name);
-        const Request request = searchRequest(more);
-        const SearchOutcome pruned = searchCatalogue(request);
-        const SearchOutcome full = searchCatalogue(request, SearchPruning::Off);
-        EXPECT_EQ(full.candidates, full.examined);
-        EXPECT_EQ(full.candidates, pruned.candidates);
-        EXPECT_LT(pruned.examined, pruned.candidates);
-        EXPECT_EQ(full.coresSearched, pruned.coresSearched);
-        ASSERT_EQ(full.working.size(), pruned.working.size());
-        for (std::size_t i = 0; i < full.working.size(); ++i) {
-            const SearchDesign& a = full.working[i];
-            const SearchDesign& b = pruned.working[i];
-            EXPECT_EQ(a.request.core, b.request.core) << i;
-            EXPECT_EQ(a.request.winding->wire.size, b.request.winding->wire.size) << i;
-            EXPECT_EQ(a.row.trial.G, b.row.trial.G) << i;
-            EXPECT_EQ(a.row.heat.state.totalLoss, b.row.heat.state.totalLoss) << i;
-        }
-        ASSERT_EQ(full.closest.has_value(), pruned.closest.has_value());
-        if (full.closest) {
-            EXPECT_EQ(full.closest->request.core, pruned.closest->request.core);
-            EXPECT_EQ(full.closest->request.winding->wire.size, pruned.closest->request.winding->wire.size);
-            EXPECT_EQ(full.closest->row.trial.G, pruned.closest->row.trial.G);
-            EXPECT_EQ(full.closestMisses, pruned.closestMisses);
-        }
+    for (const std::string limit : {"33.02mm", "1.3in", "1.3", "3.302cm"}) {
+        SCOPED_TRACE(limit);
+        const SearchFilters filters = limits("--max-outside=" + limit);
+        ASSERT_TRUE(filters.maxOutsideMm);
+        EXPECT_EQ(33.02, *filters.maxOutsideMm);
     }
-}
-
-// Ties by the core's volume, then by the loss: ranked by volume, one core's
-// wires come least lossy first.
-TEST(Search, BestFirstByTheRankAskedTiesByVolumeThenLoss) {
-    struct Case {
-        const char* rank;
-        const char* key;
-    };
-    for (const Case& c : {Case{"loss", "total_loss_W"}, Case{"volume", "core_volume_cm3"},
-                          Case{"rise", "temperature_rise_C"}, Case{"copper", "copper_volume_cm3"}}) {
-        const std::vector<Fields> results = csvRows(lineWith({std::string("--rank=") + c.rank, "--top=30"}));
-        ASSERT_FALSE(results.empty()) << c.rank;
-        for (std::size_t i = 1; i < results.size(); ++i) {
-            const double before = numberOf(results[i - 1].at(c.key));
-            const double now = numberOf(results[i].at(c.key));
-            EXPECT_LE(before, now) << c.rank << " " << i;
-            if (before != now) continue;
-            const double volumeBefore = numberOf(results[i - 1].at("core_volume_cm3"));
-            const double volume = numberOf(results[i].at("core_volume_cm3"));
-            EXPECT_LE(volumeBefore, volume) << c.rank << " " << i;
-            if (volumeBefore == volume) {
-                EXPECT_LE(numberOf(results[i - 1].at("total_loss_W")), numberOf(results[i].at("total_loss_W")))
-                    << c.rank << " " << i;
-            }
-        }
-    }
-}
-
-TEST(Search, FiltersKeepOnlyTheCoresAskedFor) {
-    for (const Fields& r : csvRows(lineWith({"--maker=ferroxcube"}))) EXPECT_EQ("Ferroxcube", r.at("maker"));
-    for (const Fields& r : csvRows(lineWith({"--material=high flux", "--top=50"}))) {
-        EXPECT_EQ(0u, r.at("material").find("High Flux"));
-    }
-    for (const Fields& r : csvRows(lineWith({"--family=ferrite", "--top=50"}))) EXPECT_EQ("3C94", r.at("material"));
-    const std::vector<Fields> small = csvRows(lineWith({"--max-outside=80mm", "--max-height=40mm", "--top=50"}));
-    ASSERT_FALSE(small.empty());
-    for (const Fields& r : small) {
-        const Outcome core = run({"--list-cores=" + r.at("part_number"), "--format=csv"});
-        const std::vector<std::string> f = split(csvLines(core.out)[1], ',');
-        EXPECT_LE(numberOf(f[3]), 80.0);
-        EXPECT_LE(numberOf(f[5]), 40.0);
+    for (const std::string limit : {"12.7mm", "0.5in", "0.5", "1.27cm"}) {
+        SCOPED_TRACE(limit);
+        const SearchFilters filters = limits("--max-height=" + limit);
+        ASSERT_TRUE(filters.maxHeightMm);
+        EXPECT_EQ(12.7, *filters.maxHeightMm);
     }
 }
 
 // The cores whose material lacks a figure are counted, a line a reason: the
 // catalogue's own counts.
-TEST(Search, SkippedCoresAreCountedAndListedWhenAsked) {
+TEST(SearchOutput, SkippedCoresAreCountedAndListedWhenAsked) {
     const Outcome r = run(lineWith({"--top=1"}));
     EXPECT_EQ(0, r.status);
     EXPECT_EQ(
@@ -288,7 +209,7 @@ TEST(Search, SkippedCoresAreCountedAndListedWhenAsked) {
 
 // Nothing works: the nearest design and what it misses. A ferrite whose every
 // gap saturates comes nearest at its most turns, where its flux density is least.
-TEST(Search, NothingWorksSaysWhatCameNearest) {
+TEST(SearchOutput, NothingWorksSaysWhatCameNearest) {
     struct Case {
         std::vector<std::string> more;
         std::string last;  // the last line of standard error
@@ -311,7 +232,7 @@ TEST(Search, NothingWorksSaysWhatCameNearest) {
     }
 }
 
-TEST(Search, OptionsThatGoWithItAndWithoutIt) {
+TEST(SearchOutput, OptionsThatGoWithItAndWithoutIt) {
     struct Case {
         std::vector<std::string> args;
         std::string err;
