@@ -1,8 +1,9 @@
 // The command-line front end: the same calculator as the dialogue, driven by
 // options, for scripts, sweeps and spreadsheets. A pipeline: the arguments
-// are read into a checked request, the request gives its gaps, each gap its
-// row, and one writer per format writes the rows to standard output. It
-// never touches the report file.
+// are read into the engine's checked request and a header of what was typed
+// (arguments/), the engine gives the request's gaps and each gap its row
+// (trials/), and the writer of the format asked for writes the rows to
+// standard output. It never touches the report file.
 #pragma once
 
 #include "console/console.h"
@@ -10,10 +11,12 @@
 namespace ballast {
 
 // Runs the command line `argv` (argc > 1) on `console`. Returns the exit
-// status: 0 when every row was written; 1 when standard output failed or
-// --turns asks fewer turns than the core needs; 2 for a command line that
-// cannot be carried out (with the message on standard error and a pointer to
-// --help), among them a design whose results are not finite numbers.
+// status: 0 when every row was written; 1 when standard output failed, a
+// picture could not be drawn, or a question has no answer (--turns fewer than
+// the core needs, no least-loss gap, a search in which nothing works); 2 for
+// a command line that cannot be carried out (with the message on standard
+// error and a pointer to --help), among them a design whose results are not
+// finite numbers.
 int runCommandLine(Console& console, int argc, char** argv);
 
 // The --version text.

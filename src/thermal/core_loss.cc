@@ -3,12 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "design/design.h"
+#include "units/units.h"
+
 namespace ballast {
 
 namespace {
 
-constexpr double kGaussPerTesla = 10000.0;
-constexpr double kWattsPerM3PerMilliwattPerCm3 = 1000.0;
 constexpr double kGradeHz = 50.0;
 constexpr double kGradeTesla = 1.5;
 
@@ -86,7 +87,7 @@ CoreLoss coreLoss(const CoreLossFit& fit, double fHz, double bGauss, double dens
     if (!std::isfinite(fHz) || !std::isfinite(bGauss) || fHz < 0 || bGauss < 0 || !coefficientsOnRecord(fit)) {
         return unknown;
     }
-    const double bTesla = bGauss / kGaussPerTesla;
+    const double bTesla = bGauss / GAUSS_PER_TESLA;
     double density = std::numeric_limits<double>::quiet_NaN();
     switch (fit.model) {
         case LossModel::None:
@@ -95,7 +96,7 @@ CoreLoss coreLoss(const CoreLossFit& fit, double fHz, double bGauss, double dens
             density = steinmetzDensity(fit, fHz, bTesla);
             break;
         case LossModel::Micrometals:
-            density = kWattsPerM3PerMilliwattPerCm3 * micrometalsDensity(fit, fHz, bGauss);
+            density = kWattsPerCubicMetrePerMilliwattPerCubicCentimetre * micrometalsDensity(fit, fHz, bGauss);
             break;
         case LossModel::Grade:
             density = gradeSpecificLoss(fit, fHz, bTesla) * densityKgPerM3;

@@ -44,14 +44,12 @@ inline constexpr double kCentimetresPerInch = 2.54;
 inline constexpr double kMetresPerInch = 0.0254;
 inline constexpr double kSquareMillimetresPerSquareInch = 645.16;
 inline constexpr double kSquareCentimetresPerSquareInch = 6.4516;
-inline constexpr double kMillimetresPerMetre = 1000;
 inline constexpr double kCubicMillimetresPerCubicCentimetre = 1000;
 inline constexpr double kCubicCentimetresPerCubicMetre = 1e6;
 // Cubic centimetres in a cubic inch: 2.54^3.
 inline constexpr double kCubicCentimetresPerCubicInch = kCentimetresPerInch * kCentimetresPerInch * kCentimetresPerInch;
 // W/m3 per mW/cm3: 1 mW/cm3 is 1e-3 W per 1e-6 m3.
 inline constexpr double kWattsPerCubicMetrePerMilliwattPerCubicCentimetre = 1000;
-inline constexpr double kFeetPerInch = 1.0 / 12;
 inline constexpr double kInchesPerFoot = 12;
 
 inline constexpr Unit kUnits[] = {
