@@ -49,16 +49,25 @@ bool works(const Row& row) {
            row.heat.runsCool;
 }
 
-// How far a design misses working: the largest of its fill, its flux density
+// How far a design misses working, as a pair compared in order: first
+// whether it is a winding at all (0: its turns go through the hole and its
+// heat settles; 1: it runs away, or its heat is not known; 2: its turns do
+// not go through the hole), then the largest of its fill, its flux density
 // and its rise over what is allowed (1 and below is within).
-double missBy(const WoundDesign& w, const Row& row) {
+struct Miss {
+    int tier;
+    double by;
+    bool operator<(const Miss& other) const { return tier != other.tier ? tier < other.tier : by < other.by; }
+};
+
+Miss missBy(const WoundDesign& w, const Row& row) {
     const double maxFill = w.winding->maxFillPercent;
-    double miss = row.winding.layers == 0 ? std::max(2.0, row.winding.fillPercent / maxFill)
-                                          : row.winding.fillPercent / maxFill;
-    if (!row.heated || !row.heat.known) return miss;
+    const double fill = row.winding.fillPercent / maxFill;
+    if (row.winding.layers == 0) return {2, fill};
+    if (!row.heated || !row.heat.known || !row.heat.state.settled) return {1, fill};
+    double miss = fill;
     if (std::isfinite(row.heat.bsatHotGauss)) miss = std::max(miss, row.trial.B / row.heat.bsatHotGauss);
-    if (!row.heat.state.settled) return kInfinity;
-    return std::max(miss, row.heat.state.dT / w.heat.maxRiseC);
+    return {0, std::max(miss, row.heat.state.dT / w.heat.maxRiseC)};
 }
 
 // The point of a gap in inches as a single design reads it back from its
@@ -93,12 +102,12 @@ SearchOutcome searchCatalogue(const SearchRequest& search, SearchPruning pruning
     SearchOutcome outcome;
     const std::vector<double> gauges = wholeAwgSizes(search.insulation);
     const double neededArea = search.line.I / search.maxCurrentDensity;
-    double closestMiss = kInfinity;
+    Miss closestMiss{};
     // A design that does not work may still be the nearest so far.
     auto consider = [&](const WoundDesign& w, const Row& row) {
         if (!outcome.working.empty()) return;
-        const double miss = missBy(w, row);
-        if (!outcome.closest || miss < closestMiss) {  // a runaway's miss is infinite
+        const Miss miss = missBy(w, row);
+        if (!outcome.closest || miss < closestMiss) {
             closestMiss = miss;
             outcome.closest = searchDesign(w, row);
         }

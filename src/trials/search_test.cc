@@ -251,7 +251,7 @@ TEST(Search, NothingWorksGivesWhatCameNearest) {
         double awg;
         double G;
     } cases[] = {
-        {"30 mm", small, "TX20/10/7-3C94", 24, 0},
+        {"30 mm", small, "TX29/19/7.6-3C94", 23, 0},  // wound through the hole beats TX20/10/7-3C94, whose turns are not
         {"5 A ferrite", ferrite, "TX140/106/25-3C94", 15, 1.2038652875803035},
         {"iron powder", iron, nullptr, 0, 0},
     };
