@@ -7,7 +7,8 @@
 // ASCII, the catalogue's names are UTF-8); no figure on standard output or
 // in a message is an infinity or a NaN; and what a run that succeeds writes
 // is whole: json (it begins with '{' or '[') parses, and a sweep's trials in
-// it all have the same fields; csv (its first line ends in "\r\n") has the
+// it all have the same fields; csv (its first line a header of keys: commas
+// and no space) has the
 // same number of fields in every record.
 //
 // The input is the argument words, each ended by a NUL (the last one need
@@ -204,10 +205,10 @@ void checkMessages(std::string_view err, bool refused) {
 }
 
 // Csv: records of fields, a field in double quotes when it must be (a
-// quote inside doubled), "\r\n" after every record, the same number of
+// quote inside doubled), "\n" after every record, the same number of
 // fields in each, and no field an infinity or a NaN.
 void checkCsv(std::string_view out) {
-    require(endsWith(out, "\r\n"));
+    require(endsWith(out, "\n"));
     std::size_t columns = 0;  // of the first record
     std::size_t fields = 1;
     std::string field;
@@ -222,20 +223,18 @@ void checkCsv(std::string_view out) {
                 ++i;
             } else {
                 quoted = false;
-                require(i + 1 < out.size() && (out[i + 1] == ',' || out[i + 1] == '\r'));
+                require(i + 1 < out.size() && (out[i + 1] == ',' || out[i + 1] == '\n'));
             }
         } else if (c == '"') {
             require(field.empty() && (i == 0 || out[i - 1] == ',' || out[i - 1] == '\n'));
             quoted = true;
-        } else if (c == ',' || c == '\r') {
+        } else if (c == ',' || c == '\n') {
             require(!isNotAFigure(field));
             field.clear();
             if (c == ',') {
                 ++fields;
                 continue;
             }
-            require(i + 1 < out.size() && out[i + 1] == '\n');
-            ++i;
             if (columns == 0) columns = fields;
             require(fields == columns);
             fields = 1;
@@ -314,8 +313,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status != 0) return 0;
     if (startsWith(out, "{") || startsWith(out, "[")) {
         checkJson(out);
-    } else if (const std::size_t lineEnd = out.find('\n'); lineEnd != std::string::npos && lineEnd > 0 &&
-                                                             out[lineEnd - 1] == '\r') {
+    } else if (const std::string_view first = out.substr(0, out.find('\n'));
+               first.find(',') != std::string_view::npos && first.find(' ') == std::string_view::npos) {
         checkCsv(out);
     } else {
         checkFigures(out, {});

@@ -109,7 +109,7 @@ void writeListing(Console& console, std::span<const Entry> entries, const ListCo
             break;
     }
     while (!out.empty() && out.back() == ' ') out.pop_back();
-    out += format == OutputFormat::Csv ? "\r\n" : format == OutputFormat::Table ? "\n" : "";
+    if (format != OutputFormat::Json) out += '\n';
     writeText(console, out);
     out.clear();
     bool first = true;
@@ -129,7 +129,7 @@ void writeListing(Console& console, std::span<const Entry> entries, const ListCo
                     if (&c != columns) out += ',';
                     appendCsvCell(out, c.cell(entry));
                 }
-                out += "\r\n";
+                out += '\n';
                 break;
             case OutputFormat::Json:
                 out += first ? "{" : ",{";

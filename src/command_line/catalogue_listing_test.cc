@@ -100,7 +100,7 @@ TEST(CatalogueListing, NothingMatchingIsAnEmptyListAndExitZero) {
     const Outcome csv = run({"--list-materials=no such material", "--format=csv"});
     EXPECT_EQ(0, csv.status);
     EXPECT_EQ("material,maker,family,initial_permeability,bsat_25C_T,bsat_100C_T,loss_model,loss_f_min_hz,"
-              "loss_f_max_hz\r\n",
+              "loss_f_max_hz\n",
               csv.out);
 }
 

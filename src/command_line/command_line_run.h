@@ -45,16 +45,17 @@ inline std::vector<std::string> split(const std::string& line, char separator) {
     return fields;
 }
 
-// The csv's lines without their CRLF; each must have had one.
+// The csv's lines without their LF; each must have had one, and no CR.
 inline std::vector<std::string> csvLines(const std::string& out) {
     std::vector<std::string> lines;
     std::size_t at = 0;
     while (at < out.size()) {
-        const std::size_t end = out.find("\r\n", at);
-        EXPECT_NE(std::string::npos, end) << "a line without CRLF";
+        const std::size_t end = out.find('\n', at);
+        EXPECT_NE(std::string::npos, end) << "a line without LF";
         if (end == std::string::npos) break;
         lines.push_back(out.substr(at, end - at));
-        at = end + 2;
+        EXPECT_EQ(std::string::npos, lines.back().find('\r')) << lines.back();
+        at = end + 1;
     }
     return lines;
 }

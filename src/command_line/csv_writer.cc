@@ -28,7 +28,7 @@ CsvWriter beginCsvColumns(Console& console, std::vector<Column> columns) {
         if (!header.empty()) header += ',';
         header += column.key;
     }
-    header += "\r\n";
+    header += '\n';
     writeText(console, header);
     return writer;
 }
@@ -46,7 +46,6 @@ void writeCsvRow(Console& console, CsvWriter& writer, const WoundDesign& design,
             case Cell::Kind::Missing: break;
         }
     }
-    *at++ = '\r';
     *at++ = '\n';
     writeText(console, std::string_view(start, static_cast<std::size_t>(at - start)));
 }

@@ -1,6 +1,6 @@
 // The rows as csv (RFC 4180): a header line of the column keys, then a line
 // a row, each field the shortest text of its double, an empty field for a
-// value that is not there, CRLF line ends. A trim has no place in the rows:
+// value that is not there, LF line ends, as Unix tools expect. A trim has no place in the rows:
 // it goes to standard error as one line, and the rows stay as they are.
 #pragma once
 
