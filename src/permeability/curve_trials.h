@@ -9,8 +9,11 @@
 // core's field, H = x, µ = µ(H) and B = µ * H, up to the fold field where the
 // curve ends (see foldField). The design's own `ur` is not used: each trial
 // is the model's trial (trialAt) on the design with ur = µ, and its B is the
-// model's B from its N. The answer is the least x at which the condition
-// holds, by halving the doubles between 0 and the end of the curve.
+// model's B from its N. The answer is the least double x at which the
+// condition holds: secant steps from the trial at the curve's permeability at
+// no drive come near it, and halving the doubles settles it (over the few
+// around it, or over the whole curve from 0 when the condition is not seen to
+// change there).
 //
 // "Not reached" is a value, never an exception: on a DC-bias curve a design
 // may need more flux than the curve carries (the inductance asks more of N^2*µ

@@ -556,7 +556,8 @@ std::string coreSource(const Table& cores, const Table& materials, const Table& 
     if (anyCore) out << "};\n\n";
 
     const std::size_t stock = cores.rows.size();
-    const std::string all = anyCore ? "std::span<const CatalogueCore>(kCatalogueCores)" : "std::span<const CatalogueCore>()";
+    const std::string all =
+        anyCore ? "std::span<const CatalogueCore>(kCatalogueCores)" : "std::span<const CatalogueCore>()";
     out << "}  // namespace\n\n"
         << "std::span<const CoreMaterial> coreMaterials() { return "
         << (materials.rows.empty() ? "{}" : "kCoreMaterials") << "; }\n"
