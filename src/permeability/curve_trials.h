@@ -46,7 +46,7 @@ struct CurveGap {
     bool reached;    // false: no µ on the curve at that flux, or the gap solver's own not reached
     double mu;       // the permeability at the flux; NaN when the curve has none
     double B;        // the peak flux density, gauss
-    SolvedGap gap;   // gapForTurns or gapForFlux on the design with ur = mu
+    SolvedGap gap;   // gapForTurns or gapForFlux on the design with ur = mu; meaningless when mu is NaN
 };
 
 // (b) The gap for `turns` turns: B from the turns (computeFlux with the
