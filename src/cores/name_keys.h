@@ -10,12 +10,13 @@
 
 namespace ballast {
 
-// A part number with case, spaces, dashes and dots ignored:
-// "B64290-L0022-X830" and "b64290l0022x830" are both "b64290l0022x830".
+// A part number with case, spaces, dashes, dots and slashes ignored:
+// "B64290-L0022-X830" and "b64290l0022x830" are both "b64290l0022x830", and
+// "t107-65-25-3c94" is "T107/65/25-3C94".
 inline std::string partNumberKey(std::string_view partNumber) {
     std::string key;
     for (char c : partNumber) {
-        if (c == ' ' || c == '-' || c == '.') continue;
+        if (c == ' ' || c == '-' || c == '.' || c == '/') continue;
         key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     }
     return key;

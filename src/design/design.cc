@@ -8,6 +8,10 @@ double computeMeanDiameter(double Din, double Dout) { return (Din + Dout) / 2.0;
 
 double computeInductance(double V, double I, double freq) { return (V / I) / (TWO_PI * freq); }
 
+double computeFlux(double L, double I, double A, double N) {
+    return ((GAUSS_PER_TESLA * L) * (PEAK_FACTOR * I)) / (SQUARE_METRES_PER_SQUARE_INCH * (A * N));
+}
+
 Design designOf(double V, double I, double freq, double Dout, double Din, double A, double ur) {
     return {V, I, freq, Dout, Din, A, ur, computeMeanDiameter(Din, Dout)};
 }
@@ -20,8 +24,7 @@ Trial trialAt(const Design& d, double G) {
     // gap, which takes the place of (ur - 1) times its length of core.
     t.N = std::sqrt(((PI * d.D) + ((d.ur - 1) * G)) * t.L / ((d.ur * d.A) * uo));
     t.VT = d.V / t.N;
-    // Peak flux L * Ipeak / (N * A), with the area in square metres, in gauss.
-    t.B = ((GAUSS_PER_TESLA * t.L) * (PEAK_FACTOR * d.I)) / (SQUARE_METRES_PER_SQUARE_INCH * (d.A * t.N));
+    t.B = computeFlux(t.L, d.I, d.A, t.N);
     return t;
 }
 

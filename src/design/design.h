@@ -75,6 +75,11 @@ double computeMeanDiameter(double Din, double Dout);
 // step of a trial, which does not depend on the gap.
 double computeInductance(double V, double I, double freq);
 
+// The peak flux density (gauss) in a core of area A (square inches) wound
+// with N turns that carry I amperes rms through the inductance L (henries):
+// L * Ipeak / (N * A), the area in square metres. The last step of a trial.
+double computeFlux(double L, double I, double A, double N);
+
 // The design whose seven inputs are those given, with its mean diameter.
 Design designOf(double V, double I, double freq, double Dout, double Din, double A, double ur);
 

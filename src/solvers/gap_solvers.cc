@@ -124,4 +124,8 @@ Trim trimFromMeasurement(const Design& d, double wound, double measuredHenries) 
     return {valueOf(turns), gapFor(d, measuredHenries, scaled(wound))};
 }
 
+double inductanceForTurns(const Design& d, double G, double turns) {
+    return ((turns * turns) * ((d.ur * d.A) * uo)) / ((PI * d.D) + ((d.ur - 1) * G));
+}
+
 }  // namespace ballast

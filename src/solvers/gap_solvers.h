@@ -49,4 +49,9 @@ struct Trim {
 };
 Trim trimFromMeasurement(const Design& design, double wound, double measuredHenries);
 
+// The inductance (henries) that `turns` turns give on the design's core at
+// the gap G (inches): the trial's turns equation solved for L,
+// (N^2 * ((ur * A) * uo)) / ((PI * D) + ((ur - 1) * G)), in plain doubles.
+double inductanceForTurns(const Design& design, double G, double turns);
+
 }  // namespace ballast

@@ -158,5 +158,20 @@ TEST(GapSolvers, AMeasuredTrialWindingGivesTheTurnsAndTheGapItWasWoundOn) {
     }
 }
 
+// The turns equation turned round for the inductance: the README's example at
+// gap 0.1 in needs 932.6260410817094 turns for L = 0.2652582384940738 H; those
+// turns give back, worked apart in Python's doubles as
+// ((N*N)*((2000*1)*uo)) / ((PI*3) + ((2000-1)*0.1)), a rounding above L.
+TEST(GapSolvers, TheInductanceOfTurnsOnAGap) {
+    const Design d = kDesigns[0];
+    EXPECT_EQ(932.6260410817094, trialAt(d, 0.1).N);
+    EXPECT_EQ(0.2652582384940739, inductanceForTurns(d, 0.1, 932.6260410817094));
+    for (const Design& design : kDesigns) {
+        const Trial trial = trialAt(design, 0.05);
+        EXPECT_NEAR(trial.L, inductanceForTurns(design, 0.05, trial.N), trial.L * 1e-15);
+        EXPECT_NEAR(trial.L * 4, inductanceForTurns(design, 0.05, trial.N * 2), trial.L * 1e-15);
+    }
+}
+
 }  // namespace
 }  // namespace ballast

@@ -18,9 +18,9 @@ namespace {
 using ballast::testing::readFile;
 using ballast::testing::TempFolder;
 
-enum File { Cores, Materials, Wires };
+enum File { Cores, Materials, Wires, Sizes, Curves };
 
-const char* const kNames[] = {"cores.csv", "materials.csv", "wires.csv"};
+const char* const kNames[] = {"cores.csv", "materials.csv", "wires.csv", "sizes.csv", "curves.csv"};
 
 // The good files, line by line.
 std::vector<std::vector<std::string>> goodFiles() {
@@ -49,6 +49,19 @@ std::vector<std::vector<std::string>> goodFiles() {
             "NEMA MW 1000 C,21,2,0.724,,,0.787,,,Nearson,Round 21.0 - Heavy Build\r",
             "IEC 60317,0.56,3,0.56,,,0.653,,,MAS (no maker named),Round 0.56 - Grade 3\r",
         },
+        {
+            "# sizes",
+            "size,outside_mm,inside_mm,height_mm,mas_shape,name_check",
+            "T50,12.7,7.7,4.83,T 12.7/7.7/4.8,x",
+            "T131,33.02,16.26,11.1,T 33/16.3/11.1,y",
+        },
+        {
+            "# curves",
+            "material,applies_to,ac_a,ac_b,ac_c,ac_d,ac_e,ac_f,dc_a,dc_b,dc_c,dc_d,source",
+            "-26,,1.316E+02,5.710E-01,8.962E-01,1.448E+23,-5.118E+00,4.139E+02,1.000E-02,9.705E-06,1.720E+00,0,s",
+            "Kool M\u00B5 60,,,,,,,,0.01,2.1417191961868097E-6,1.8552832463136577,0,t",
+            "Kool M\u00B5 60,58339 58167,,,,,,,0.01,2E-6,2,0,u",
+        },
     };
 }
 
@@ -59,12 +72,13 @@ struct Generation {
 
 // Writes `files` into `folder` and runs the generator on them.
 Generation generate(const std::vector<std::vector<std::string>>& files, const std::string& folder) {
-    for (int file : {Cores, Materials, Wires}) {
+    for (int file : {Cores, Materials, Wires, Sizes, Curves}) {
         std::ofstream stream(folder + "/" + kNames[file], std::ios::binary);
         for (const std::string& line : files[static_cast<std::size_t>(file)]) stream << line << '\n';
     }
-    std::vector<std::string> args = {BALLAST_EMBED_DATA,          folder + "/cores.csv",    folder + "/materials.csv",
-                                     folder + "/wires.csv",       folder + "/core_data.cc", folder + "/wire_data.cc"};
+    std::vector<std::string> args = {BALLAST_EMBED_DATA,         folder + "/cores.csv",     folder + "/materials.csv",
+                                     folder + "/wires.csv",      folder + "/sizes.csv",     folder + "/curves.csv",
+                                     folder + "/core_data.cc",   folder + "/wire_data.cc",  folder + "/curve_data.cc"};
     const std::string errPath = folder + "/stderr";
     const pid_t child = ::fork();
     if (child == 0) {
@@ -90,7 +104,19 @@ TEST(EmbedData, GoodFilesGenerateWithTheirTextEscaped) {
     EXPECT_NE(std::string::npos, cores.find("\"a \\\"quoted\\\", source\\012on two lines\"},"));
     EXPECT_NE(std::string::npos, cores.find("\"https://a.example/\\?b\""));
     EXPECT_NE(std::string::npos, cores.find("41.8, 26.2, 12.5, &kCoreMaterials[0]"));
-    EXPECT_NE(std::string::npos, cores.find("40.77, 23.3, 15.4, &kCoreMaterials[1]"));
+    EXPECT_NE(std::string::npos, cores.find("40.77, 23.3, 15.4, &kCoreMaterials[1],\n     \"\", false},"));
+    // The sizes in the one iron-powder mix with a curve, after the stock toroids, their stocking not on record.
+    EXPECT_NE(std::string::npos, cores.find("{\"Micrometals\", \"T50-26\", \"-26\", \"T 12.7/7.7/4.8\", \"\", 12.7, 7.7, "
+                                            "4.83, &kCoreMaterials[2], \"\", true},\n"
+                                            "    {\"Micrometals\", \"T131-26\", \"-26\", \"T 33/16.3/11.1\", \"\", "
+                                            "33.02, 16.26, 11.1, &kCoreMaterials[2], \"\", true},\n};"));
+    EXPECT_NE(std::string::npos, cores.find("catalogueCores() { return everyCore().first(2); }"));
+    EXPECT_NE(std::string::npos, cores.find("ironPowderCores() { return everyCore().subspan(2); }"));
+    const std::string curves = readFile(folder.path + "/curve_data.cc");
+    EXPECT_NE(std::string::npos, curves.find("{\"-26\", \"\", true, 131.6, 0.571, 0.8962, 1.448e+23, -5.118, 413.9, true, "
+                                             "0.01, 9.705e-06, 1.72, 0.0, 2,\n     \"s\"},"));
+    EXPECT_NE(std::string::npos, curves.find("{\"Kool M\\302\\265 60\", \"58339 58167\", false, kUnknown, kUnknown, "
+                                             "kUnknown, kUnknown, kUnknown, kUnknown, true, 0.01, 2e-06, 2.0, 0.0, 1,"));
     const std::string wires = readFile(folder.path + "/wire_data.cc");
     EXPECT_NE(std::string::npos, wires.find("{WireStandard::Nema, 21.0, 2, 0.724, kUnknown, kUnknown, 0.787, "
                                             "kUnknown, kUnknown, \"Nearson\"}"));
@@ -100,6 +126,7 @@ TEST(EmbedData, EveryFaultStopsTheBuildAtItsLine) {
     const std::string m = "M400-50A,EN 10106 grade,silicon_steel,973.82,1.77386,,";
     const std::string t = "TDK,B64290L0022X830,N30,T 41.8/26.2/12.5,";
     const std::string w = "NEMA MW 1000 C,21,";
+    const std::string k = "-26,,1.316E+02,5.710E-01,8.962E-01,1.448E+23,-5.118E+00,";
     const struct {
         File file;
         std::size_t line;   // 1-based line of the good file to replace; past its end, a line added
@@ -156,6 +183,24 @@ TEST(EmbedData, EveryFaultStopsTheBuildAtItsLine) {
         {Materials, 8, m + "7700,grade,4,,,,,,,50,50,s\"t", 8, "a quote inside a field that does not start with one"},
         {Materials, 8, m + "7700,grade,4,,,,,,,50,50,\"s\"t", 8, "text after the closing quote of a field"},
         {Materials, 8, m + "7700,grade,4,,,,,,,50,50,s\xB5", 8, "a field is not valid UTF-8"},
+        {Sizes, 2, "size,outside_mm,inside_mm,height_mm,mas_shape", 2,
+         "the header line is not \"size,outside_mm,inside_mm,height_mm,mas_shape,name_check\""},
+        {Sizes, 3, "T50,12.7,7.7,4.83,T", 3, "6 fields expected, 5 found"},
+        {Sizes, 3, "T-50,12.7,7.7,4.83,T,x", 3, "size \"T-50\" is not T and a whole number"},
+        {Sizes, 3, "T,12.7,7.7,4.83,T,x", 3, "size \"T\" is not T and a whole number"},
+        {Sizes, 5, "T50,12.7,7.7,4.83,T,x", 5, "size \"T50\" repeats line 3"},
+        {Sizes, 3, "T50,12.7,,4.83,T,x", 3, "inside_mm is empty"},
+        {Sizes, 3, "T50,12.7,7.7,4.8x,T,x", 3, "height_mm \"4.8x\" is not a finite decimal number"},
+        {Sizes, 3, "T50,7.7,12.7,4.83,T,x", 3, "inside_mm 12.7 is not below outside_mm 7.7"},
+        {Curves, 2, "material,applies_to,ac_a", 2,
+         "the header line is not \"material,applies_to,ac_a,ac_b,ac_c,ac_d,ac_e,ac_f,dc_a,dc_b,dc_c,dc_d,source\""},
+        {Curves, 3, k + "4.139E+02,0.01,9.705E-06,1.720E+00,0", 3, "13 fields expected, 12 found"},
+        {Curves, 3, "-27" + k.substr(3) + "4.139E+02,,,,,s", 3, "material \"-27\" is not in MATERIALS"},
+        {Curves, 3, k + "4.139E+O2,,,,,s", 3, "ac_f \"4.139E+O2\" is not a finite decimal number"},
+        {Curves, 3, k + ",,,,,s", 3, "ac_f is empty where ac_a to ac_f are given in part"},
+        {Curves, 4, "Kool M\u00B5 60,,,,,,,,0.01,2E-6,,0,t", 4, "dc_c is empty where dc_a to dc_d are given in part"},
+        {Curves, 4, "Kool M\u00B5 60,,,,,,,,,,,,t", 4, "neither the ac_ nor the dc_ coefficients are given"},
+        {Curves, 6, "Kool M\u00B5 60,,,,,,,,0.01,2E-6,2,0,t", 6, "material \"Kool M\u00B5 60\" for \"\" repeats line 4"},
     };
     const std::vector<std::vector<std::string>> good = goodFiles();
     for (const auto& c : cases) {
@@ -177,6 +222,17 @@ TEST(EmbedData, EveryFaultStopsTheBuildAtItsLine) {
         EXPECT_EQ(folder.path + "/" + kNames[c.file] + ":" + std::to_string(c.reportedLine) + ": " + message + "\n",
                   run.err);
     }
+}
+
+TEST(EmbedData, ASizeInAMixNamedAsAStockToroidIsStopsTheBuildAtTheSize) {
+    TempFolder folder;
+    std::vector<std::vector<std::string>> files = goodFiles();
+    files[Cores][3] = "Magnetics,t50 26,-26,T,40.77,23.3,15.4,,,,,,,,y,";
+    const Generation run = generate(files, folder.path);
+    EXPECT_EQ(1, run.exitStatus);
+    EXPECT_EQ(folder.path + "/sizes.csv:3: part number \"T50-26\" repeats \"t50 26\" of " + folder.path +
+                  "/cores.csv line 4\n",
+              run.err);
 }
 
 }  // namespace
