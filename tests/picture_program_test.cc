@@ -52,7 +52,8 @@ TEST(PictureProgram, WithoutGnuplotTheRowsAreWrittenAndTheRunFails) {
 }
 
 // Each picture names its design in the title and its axes with their units;
-// a search's marks its best designs with their part numbers.
+// a search's marks its best designs with their part numbers, materials and
+// wound outside diameters.
 TEST(PictureProgram, ThePicturesCarryTheirTitleAxesKeyAndParts) {
     struct Case {
         std::vector<std::string> args;
@@ -64,7 +65,7 @@ TEST(PictureProgram, ThePicturesCarryTheirTitleAxesKeyAndParts) {
           "peak flux density (G)", "saturation 3800 G", "winding (°C)", "winding temperature"}},
         {kSearch,
          {"120 V, 1.2 A, 60 Hz: the 67 designs that work", "core volume (cm³)", "total loss (W)",
-          "designs that work (67)", "the best 5 by loss", "0077339A7", "0058740A2"}},
+          "designs that work (67)", "the best 5 by size", "0058620A2 (High Flux 125, ", "C058867A2 (High Flux 60, "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);

@@ -82,6 +82,7 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
         read.problem = "unexpected operand " + inQuotes(argv[::optind]);
         return read;
     }
+    r.header.quiet = r.has(OptionId::Quiet);
     r.header.format = wordValue(r, OptionId::Format, std::span<const Word<OutputFormat>>(kOutputFormatWords),
                                 kDefaultOutputFormat);
     if (r.has(OptionId::Plot)) {
@@ -105,11 +106,13 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
             read.problem = about(r, OptionId::Plot, "goes with rows or a search, not with " + longName(id));
             return read;
         }
-        // A listing takes nothing but its format: any other option would be
-        // dropped unseen.
+        // A listing takes nothing but its format (and --quiet, which has no
+        // note to silence): any other option would be dropped unseen.
         const std::string reason = "goes without " + longName(id) + ", which takes only --format";
         for (const OptionSpec& option : optionTable()) {
-            if (option.id == id || option.id == OptionId::Format || !r.has(option.id)) continue;
+            if (option.id == id || option.id == OptionId::Format || option.id == OptionId::Quiet || !r.has(option.id)) {
+                continue;
+            }
             read.problem = aboutGiven(r, option.id, reason);
             return read;
         }

@@ -48,9 +48,16 @@ TEST(ReadArguments, EveryMistakeIsNamedInOneShape) {
         {exampleWith({"-g", " 5"}), "option '--gap': ' 5' is not a number with a unit (in, mm, cm)"},
         {exampleWith({"-V", "1e309", "-g", "0"}), "option '--voltage': '1e309' is not a finite number"},
         {exampleWith({"-V", "1e-400", "-g", "0"}), "option '--voltage': '1e-400' is not 0 but too small for a number"},
-        {exampleWith({"-V", "inf", "-g", "0"}), "option '--voltage': 'inf' is not a number"},
-        {exampleWith({"-V", "nan", "-g", "0"}), "option '--voltage': 'nan' is not a number"},
-        {exampleWith({"-V", "120V", "-g", "0"}), "option '--voltage': '120V' is not a number"},
+        {exampleWith({"-V", "inf", "-g", "0"}), "option '--voltage': 'inf' is not a number with a unit (V, mV, kV)"},
+        {exampleWith({"-V", "nan", "-g", "0"}), "option '--voltage': 'nan' is not a number with a unit (V, mV, kV)"},
+        {exampleWith({"-V", "120v", "-g", "0"}), "option '--voltage': '120v' is not a number with a unit (V, mV, kV)"},
+        {exampleWith({"-f", "60 ", "-g", "0"}), "option '--frequency': '60 ' is not a number with a unit (Hz, kHz)"},
+        {exampleWith({"--inductance=265mH", "-g", "0"}),
+         "option '--inductance': '265mH' goes without --voltage: the voltage follows from the inductance"},
+        {{"--inductance=0", "-I", "1", "-f", "60", "--outside=4", "--inside=2", "-A", "1", "-u", "2000", "-g", "0"},
+         "option '--inductance': '0' is not above 0"},
+        {{"-I", "1", "-f", "60", "--outside=4", "--inside=2", "-A", "1", "-u", "2000", "-g", "0"},
+         "the design needs --voltage"},
         {exampleWith({"-V", "-0", "-g", "0"}), "option '--voltage': '-0' is not above 0"},
         {exampleWith({"-I", "0", "-g", "0"}), "option '--current': '0' is not above 0"},
         {exampleWith({"-f", "0", "-g", "0"}), "option '--frequency': '0' is not above 0"},
@@ -175,6 +182,28 @@ TEST(ReadArguments, EveryMistakeIsNamedInOneShape) {
         SCOPED_TRACE(joined(c.args));
         EXPECT_EQ(c.problem, readArgs(c.args).problem);
     }
+}
+
+// -V, -I and -f take their units, a space apart or none; --inductance
+// replaces -V, which follows from it as 2 PI f L I, and is the design's L.
+TEST(ReadArguments, TheLineWithItsUnitsOrItsInductance) {
+    const ArgumentsRead units = readArgs({"-V", "0.12kV", "-I", "1200mA", "-f", "60 Hz", "--outside=4", "--inside=2",
+                                          "-A", "1", "-u", "2000", "-g", "0"});
+    ASSERT_EQ("", units.problem);
+    EXPECT_EQ(120, units.rows.design.design.V);
+    EXPECT_EQ(1.2, units.rows.design.design.I);
+    EXPECT_EQ(60, units.rows.design.design.freq);
+    EXPECT_EQ(0, units.rows.design.design.L);
+    const ArgumentsRead inductance = readArgs({"--inductance=20mH", "-I", "3A", "-f", "50Hz", "--outside=4",
+                                               "--inside=2", "-A", "1", "-u", "2000", "-g", "0"});
+    ASSERT_EQ("", inductance.problem);
+    const Design& d = inductance.rows.design.design;
+    EXPECT_EQ(0.02, d.L);
+    EXPECT_EQ(6.283185307 * 50 * 0.02 * 3, d.V);  // (2 PI f) L I, in that order
+    EXPECT_EQ(0.02, trialAt(d, 0.1).L);           // the inductance asked for, not one worked back from V
+    const ArgumentsRead search = readArgs({"--search", "--inductance=20mH", "-I", "3", "-f", "50"});
+    ASSERT_EQ("", search.problem);
+    EXPECT_EQ(0.02, search.search.line.L);
 }
 
 TEST(ReadArguments, TheDesignInTheModelsUnits) {

@@ -4,6 +4,7 @@
 
 #include "arguments/core_options.h"
 #include "arguments/heat_options.h"
+#include "arguments/line_options.h"
 #include "arguments/winding_options.h"
 #include "winding/winding.h"
 
@@ -41,7 +42,7 @@ std::string finishRequest(Reading& r, TrialRequest& request) {
     for (OptionId id : kDesignOptions) {
         const bool fromCore = core != nullptr && (id == Outside || id == Inside || id == Area);
         const bool fromMaterial = id == Permeability && materialPermeability;
-        if (r.has(id) || fromCore || fromMaterial) continue;
+        if (lineGiven(r, id) || fromCore || fromMaterial) continue;
         if (!missing.empty()) missing += ", ";
         missing += longName(id);
     }
@@ -52,7 +53,9 @@ std::string finishRequest(Reading& r, TrialRequest& request) {
         }
         return message;
     }
-    const Line line{r.number(Voltage), r.number(Current), r.number(Frequency)};
+    Line line;
+    problem = readLine(r, line);
+    if (!problem.empty()) return problem;
     const double ur = r.has(Permeability) ? r.number(Permeability) : material->initialPermeability;
     WoundDesign& design = request.design;
     design = core != nullptr ? stockCoreDesign(line, *core, ur)

@@ -50,7 +50,7 @@ TEST(OptionTable, GetoptsTablesComeFromIt) {
         EXPECT_EQ(kFirstOptionCode + static_cast<int>(option.id), o->val);
     }
     EXPECT_EQ(optionTable().size(), count);
-    EXPECT_STREQ(":V:I:f:A:u:g:h", getoptShortOptions());
+    EXPECT_STREQ(":V:I:f:A:u:g:qh", getoptShortOptions());
     EXPECT_EQ("--current-density", longName(OptionId::CurrentDensity));
 }
 

@@ -11,7 +11,12 @@ std::string readOptionNumber(std::string_view text, UnitKind kind, OptionNumber&
     TextSource source{text};
     DecimalNumber decimal;
     const bool scanned = scanNumber(source, decimal, false);
-    const Unit* unit = scanned ? findUnit(kind, text.substr(source.at)) : nullptr;
+    // A unit may stand a space apart, as "50 Hz" typed as one word.
+    std::string_view suffix = scanned ? text.substr(source.at) : std::string_view();
+    if (kind != UnitKind::None && suffix.starts_with(' ') && suffix.find_first_not_of(' ') != std::string_view::npos) {
+        suffix.remove_prefix(suffix.find_first_not_of(' '));
+    }
+    const Unit* unit = scanned ? findUnit(kind, suffix) : nullptr;
     if (unit == nullptr) {
         if (kind == UnitKind::None) return "is not a number";
         return "is not a number with a unit (" + unitList(kind) + ")";

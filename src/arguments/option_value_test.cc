@@ -41,7 +41,13 @@ TEST(ReadOptionNumber, ANumberInFullWithASuffixOfItsKind) {
         {"1e-400", UnitKind::None, NAN, "is not 0 but too small for a number"},
         {"4mm", UnitKind::None, NAN, "is not a number"},
         {"4mm2", UnitKind::Length, NAN, "is not a number with a unit (in, mm, cm)"},
-        {"4 mm", UnitKind::Length, NAN, "is not a number with a unit (in, mm, cm)"},
+        {"4 mm", UnitKind::Length, 4 / 25.4, ""},  // a unit may stand a space apart
+        {"4 ", UnitKind::Length, NAN, "is not a number with a unit (in, mm, cm)"},
+        {"4 4", UnitKind::None, NAN, "is not a number"},
+        {"50 Hz", UnitKind::Frequency, 50, ""},
+        {"1.2kHz", UnitKind::Frequency, 1200, ""},
+        {"120V", UnitKind::Voltage, 120, ""},
+        {"500mA", UnitKind::Current, 0.5, ""},
         {"4MM", UnitKind::Length, NAN, "is not a number with a unit (in, mm, cm)"},
     };
     for (const Case& c : cases) {

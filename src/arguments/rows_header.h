@@ -30,6 +30,7 @@ struct RowsHeader {
     std::vector<std::string> gapTexts;    // each gap's value as typed, in the request's order ("" for --least-loss)
     std::string measuredText;             // --measured as typed
     bool verbose = false;                 // a search lists the cores it skipped
+    bool quiet = false;                   // no notes on standard error, only errors
 };
 
 // The option that asks for a gap of `kind`.

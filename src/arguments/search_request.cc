@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "arguments/heat_options.h"
+#include "arguments/line_options.h"
 #include "arguments/winding_options.h"
 #include "design/design.h"
 #include "units/units.h"
@@ -42,25 +43,23 @@ std::string finishSearch(Reading& r, SearchRequest& search) {
     }
     std::string missing;
     for (OptionId id : {Voltage, Current, Frequency}) {
-        if (r.has(id)) continue;
+        if (lineGiven(r, id)) continue;
         if (!missing.empty()) missing += ", ";
         missing += longName(id);
     }
     if (!missing.empty()) return "the search needs " + missing;
-    search.line = Line{r.number(Voltage), r.number(Current), r.number(Frequency)};
+    std::string problem = readLine(r, search.line);
+    if (!problem.empty()) return problem;
     const Line& line = search.line;
-    if (!(line.V > 0)) return about(r, Voltage, "is not above 0");
-    if (!(line.I > 0)) return about(r, Current, "is not above 0");
-    if (!(line.freq > 0)) return about(r, Frequency, "is not above 0");
     // Every design of the search needs this inductance; with none, no core is
     // worth trying.
-    const double L = computeInductance(line.V, line.I, line.freq);
+    const double L = line.L > 0 ? line.L : computeInductance(line.V, line.I, line.freq);
     if (!(std::isfinite(L) && L > 0)) {
         return "the search's inductance, (V / I) / (2 PI freq), is not a finite number above 0 (the design's "
                "quantities are out of range)";
     }
-    std::string problem;
-    for (OptionId id : {MaxOutside, MaxHeight, MaxCurrentDensity, MaxFill, Top}) {
+    for (OptionId id : {MaxOutside, MaxHeight, MaxCurrentDensity, MaxFill, Top, DesignsPerCore, MaxFluxPercent,
+                        ThickestAwg}) {
         problem = checkAbove(r, id, 0, false);
         if (!problem.empty()) return problem;
     }
@@ -82,6 +81,15 @@ std::string finishSearch(Reading& r, SearchRequest& search) {
         if (top != std::floor(top) || top > 1000000) return about(r, Top, "is not a whole number up to 1000000");
         search.top = static_cast<std::size_t>(top);
     }
+    if (r.has(DesignsPerCore)) {
+        const double n = r.number(DesignsPerCore);
+        if (n != std::floor(n) || n > 1000000) {
+            return about(r, DesignsPerCore, "is not a whole number up to 1000000");
+        }
+        search.designsPerCore = static_cast<std::size_t>(n);
+    }
+    if (r.has(MaxFluxPercent)) search.maxFluxPercent = r.number(MaxFluxPercent);
+    if (r.has(ThickestAwg)) search.thickestAwg = r.number(ThickestAwg);
     r.header.verbose = r.has(Verbose);
     search.insulation = insulationOf(r);
     problem = readFillLimit(r, search.maxFillPercent);

@@ -135,8 +135,11 @@ int runRows(Console& console, const TrialRequest& request, const RowsHeader& hea
             if (!problem.empty()) return refuse(console, problem, 2);
         }
     }
-    for (const std::string& note : rowNotes(request, header, plan, everyLossKnown(request, early))) writeMessage(console, "%s", note.c_str());
-    if (trim) {
+    const std::vector<std::string> notes = rowNotes(request, header, plan, everyLossKnown(request, early));
+    for (const std::string& note : notes) {
+        if (!header.quiet) writeMessage(console, "%s", note.c_str());
+    }
+    if (trim && !header.quiet) {
         const std::string note = trimNote(*trim, header);
         if (!note.empty()) writeMessage(console, "%s", note.c_str());
     }
@@ -201,7 +204,7 @@ void tellSkipped(Console& console, const RowsHeader& header, const SearchOutcome
 
 int runSearch(Console& console, const SearchRequest& search, const RowsHeader& header) {
     const SearchOutcome outcome = searchCatalogue(search);
-    tellSkipped(console, header, outcome);
+    if (!header.quiet) tellSkipped(console, header, outcome);
     if (outcome.working.empty()) {
         writeMessage(console, "%s", nothingWorksMessage(search, outcome).c_str());
         return 1;

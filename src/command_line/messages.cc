@@ -55,7 +55,7 @@ std::string gapOptionNamed(const TrialRequest& request, const RowsHeader& header
 }
 
 // What the nearest design of a search misses: "it saturates: ...; it runs hot: ...".
-std::string missesOf(const SearchDesign& nearest) {
+std::string missesOf(const SearchDesign& nearest, double maxFluxPercent) {
     const WoundDesign& design = nearest.design;
     const Row& row = nearest.row;
     std::string why;
@@ -73,6 +73,9 @@ std::string missesOf(const SearchDesign& nearest) {
             if (row.saturates) {
                 add("it saturates: " + formatFixed(row.trial.B, 0, 0) + " gauss, " +
                     formatFixed(row.heat.bsatHotGauss, 0, 0) + " at " + formatFixed(row.heat.state.T, 0, 1) + " C");
+            } else if (row.fluxPercentOfBsat > maxFluxPercent) {
+                add("its flux is too near saturation: " + formatFixed(row.fluxPercentOfBsat, 0, 1) +
+                    " % of the saturation flux density, " + formatFixed(maxFluxPercent, 0, 1) + " % allowed");
             }
             if (row.heat.state.T > design.heat.ambientC + design.heat.maxRiseC) {
                 add("it runs hot: " + formatFixed(row.heat.state.dT, 0, 1) + " C above the air, " +
@@ -220,7 +223,7 @@ std::string nothingWorksMessage(const SearchRequest& search, const SearchOutcome
         appendShortest(message, c.design.winding->wire.size);
         message += " at the gap ";
         appendShortest(message, c.row.trial.G);
-        message += " in: " + missesOf(c);
+        message += " in: " + missesOf(c, search.maxFluxPercent);
     } else if (outcome.coresSearched == 0) {
         // The cores skipped for their figures are counted apart.
         message += outcome.skipped.empty() ? ": no core of the catalogue passes the filters"

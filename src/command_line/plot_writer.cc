@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numbers/number_format.h"
 #include "numbers/shortest_text.h"
+#include "units/units.h"
 #include "pictures/search_picture.h"
 
 namespace ballast {
@@ -55,13 +57,21 @@ std::string drawSearch(const SearchRequest& search, const SearchOutcome& outcome
     title += " A, ";
     appendShortest(title, search.line.freq);
     title += " Hz: the " + std::to_string(outcome.working.size()) + " designs that work";
-    const std::size_t top = std::min(search.top, outcome.working.size());
-    const std::string key = "the best " + std::to_string(top) + " by " + std::string(rankName(search.rank));
+    const std::vector<std::size_t> shown = shownDesigns(outcome, search.top, search.designsPerCore);
+    const std::string key = "the best " + std::to_string(shown.size()) + " by " + std::string(rankName(search.rank));
     SearchPicture picture = beginSearchPicture(title, key);
     for (std::size_t i = 0; i < outcome.working.size(); ++i) {
         const SearchDesign& d = outcome.working[i];
-        addSearchPoint(picture, {d.design.coreVolumeCm3, d.row.heat.state.totalLoss, std::string(d.design.core->partNumber),
-                                 i < top});
+        // Labelled with what an engineer orders by: the part, its material
+        // and the wound part's outside diameter.
+        std::string label(d.design.core->partNumber);
+        label += " (";
+        label += d.design.core->material;
+        label += ", ";
+        appendFixed(label, kMillimetresPerCentimetre * d.row.heat.surface.ODw, 0, 0);
+        label += " mm)";
+        const bool best = std::find(shown.begin(), shown.end(), i) != shown.end();
+        addSearchPoint(picture, {d.design.coreVolumeCm3, d.row.heat.state.totalLoss, label, best});
     }
     return drawSearchPicture(picture, file);
 }

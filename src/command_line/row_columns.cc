@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "units/units.h"
 #include "winding/winding.h"
 
 namespace ballast {
@@ -111,8 +112,27 @@ constexpr Column kCopperVolume{"copper_volume_cm3", "", 0, 0, [](R r, W w) {
 constexpr Column kBsat{"bsat_gauss", "Bsat G", 9, 0, [](R, W w) { return w.Bsat ? numberCell(*w.Bsat) : Cell{}; }};
 constexpr Column kBsatBasis{"bsat_basis", "basis", 0, -1, [](R, W w) { return textCell(bsatBasisWords(w.bsatBasis)); }};
 
-constexpr Column kCoreColumns[] = {kPartNumber, kMaker, kMaterial, kCoreVolume, kCopperVolume};
-constexpr Column kCoreBlock[] = {kPartNumber, kMaker, kMaterial, kCoreVolume, kBsat, kBsatBasis};
+// The wound part's size: the core's, then its own over the winding.
+double woundMm(R r, double WoundSurface::*cm) { return r.heated ? kMillimetresPerCentimetre * (r.heat.surface.*cm) : std::nan(""); }
+constexpr Column kOutside{"outside_mm", "OD mm", 7, 1, [](R, W w) { return numberCell(w.core->outsideMm); }};
+constexpr Column kInside{"inside_mm", "ID mm", 7, 1, [](R, W w) { return numberCell(w.core->insideMm); }};
+constexpr Column kHeight{"height_mm", "H mm", 7, 1, [](R, W w) { return numberCell(w.core->heightMm); }};
+constexpr Column kWoundOutside{"wound_outside_mm", "wound OD", 10, 1,
+                               [](R r, W) { return numberIfThere(woundMm(r, &WoundSurface::ODw)); }};
+constexpr Column kWoundHeight{"wound_height_mm", "wound H", 9, 1,
+                              [](R r, W) { return numberIfThere(woundMm(r, &WoundSurface::Hw)); }};
+constexpr Column kEnvelope{"wound_envelope_cm3", "size cm3", 10, 1,
+                           [](R r, W) { return numberIfThere(woundEnvelopeCm3(r)); }};
+constexpr Column kCopperMass{"copper_mass_g", "Cu g", 7, 0, [](R r, W w) {
+                                 return numberIfThere(kCopperDensity * copperVolumeCm3(r.winding, w.winding->wire));
+                             }};
+
+constexpr Column kCoreColumns[] = {kPartNumber, kMaker,        kMaterial,     kCoreVolume, kCopperVolume,
+                                   kOutside,    kInside,       kHeight,       kWoundOutside, kWoundHeight,
+                                   kEnvelope,   kCopperMass};
+constexpr Column kCoreBlock[] = {kPartNumber, kMaker, kMaterial, kBsat, kBsatBasis};
+constexpr Column kSizeBlock[] = {kOutside,  kInside,    kHeight,     kWoundOutside,
+                                 kWoundHeight, kEnvelope, kCopperMass, kCoreVolume};
 
 constexpr Column kTrialBlock[] = {kGapMm, kInductance, kTurns, kVoltsPerTurn, kFlux, kPercentOfBsat};
 constexpr Column kWindingBlock[] = {kTurnsWound, kLayers,     kFill,         kCopperFill, kFits,
@@ -149,6 +169,7 @@ std::span<const Column> trialBlock(bool saturation) {
 std::span<const Column> windingBlock() { return kWindingBlock; }
 std::span<const Column> coreColumns() { return kCoreColumns; }
 std::span<const Column> coreBlock() { return kCoreBlock; }
+std::span<const Column> sizeBlock() { return kSizeBlock; }
 std::span<const Column> heatBlock() { return kHeatBlock; }
 const Column& gapColumn() { return kGapIn; }
 const Column& awgColumn() { return kAwg; }

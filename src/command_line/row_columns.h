@@ -48,10 +48,13 @@ std::span<const Column> windingBlock();
 std::span<const Column> heatBlock();
 
 // A stock core's columns, which come first in a search's csv and json rows:
-// its part number, maker, material, volume and the copper's volume; and the
-// table's block of them, with the saturation flux density and its basis.
+// its part number, maker, material, volume and the copper's volume, the
+// core's size and the wound part's, and the copper's mass; and the table's
+// blocks of them: the core with the saturation flux density and its basis,
+// and the sizes.
 std::span<const Column> coreColumns();
 std::span<const Column> coreBlock();
+std::span<const Column> sizeBlock();
 
 // The column of a row's gap in inches, which keys a single design's blocks,
 // and that of the wire's gauge.

@@ -101,7 +101,7 @@ TEST(SearchOutput, TheJsonSaysWhatWasSearchedFor) {
     };
     const nlohmann::json plain = searchOf({});
     EXPECT_EQ(nlohmann::json::parse(R"({"voltage_V":120,"current_A":1.2,"frequency_Hz":60,"insulation":"heavy",
-        "max_fill_percent":40,"max_current_density_A_mm2":6,"ambient_C":40,"max_rise_C":50,"rank":"loss","top":10,
+        "max_fill_percent":40,"max_current_density_A_mm2":6,"ambient_C":40,"max_rise_C":50,"rank":"size","top":10,
         "allow_gap":false,"maker":null,"material":null,"family":null,"max_outside_mm":null,"max_height_mm":null})"),
               nlohmann::json({{"voltage_V", plain["voltage_V"]}, {"current_A", plain["current_A"]},
                               {"frequency_Hz", plain["frequency_Hz"]}, {"insulation", plain["insulation"]},
@@ -114,7 +114,14 @@ TEST(SearchOutput, TheJsonSaysWhatWasSearchedFor) {
     const nlohmann::json filtered =
         searchOf({"--rank=volume", "--top=3", "--allow-gap", "--maker=Magnetics", "--material=kool", "--family=alloy_powder",
                   "--max-outside=3in", "--max-height=30mm", "--insulation=single", "--max-fill=45", "--ambient=25C",
-                  "--max-rise=60", "--max-current-density=8"});
+                  "--max-rise=60", "--max-current-density=8", "--designs-per-core=2", "--max-flux-percent=99",
+                  "--thickest-awg=10"});
+    EXPECT_EQ(2, filtered["designs_per_core"]);
+    EXPECT_EQ(99, filtered["max_flux_percent"]);
+    EXPECT_EQ(10, filtered["thickest_awg"]);
+    EXPECT_EQ(1, plain["designs_per_core"]);
+    EXPECT_EQ(100, plain["max_flux_percent"]);
+    EXPECT_EQ(nullptr, plain["thickest_awg"]);
     EXPECT_EQ("volume", filtered["rank"]);
     EXPECT_EQ(3, filtered["top"]);
     EXPECT_EQ(true, filtered["allow_gap"]);
@@ -254,7 +261,7 @@ TEST(SearchOutput, OptionsThatGoWithItAndWithoutIt) {
         {lineWith({"--list-materials=3C"}), "ballast: option '--list-materials': '3C' goes without --search" + kTryHelp},
         {lineWith({"--family=glass"}),
          "ballast: option '--family': 'glass' is not ferrite, alloy_powder, iron_powder or silicon_steel" + kTryHelp},
-        {lineWith({"--rank=price"}), "ballast: option '--rank': 'price' is not loss, volume, rise or copper" + kTryHelp},
+        {lineWith({"--rank=price"}), "ballast: option '--rank': 'price' is not size, loss, volume, rise or copper" + kTryHelp},
         {lineWith({"--top=2.5"}), "ballast: option '--top': '2.5' is not a whole number up to 1000000" + kTryHelp},
         {{"--search", "-V", "120"}, "ballast: the search needs --current, --frequency" + kTryHelp},
         {lineWith({"--plot=out.pdf"}), "ballast: option '--plot': 'out.pdf' is not a file name ending in .svg or .png" + kTryHelp},

@@ -24,8 +24,8 @@ std::vector<Column> searchColumns() {
     return columns;
 }
 
-std::size_t shown(const SearchRequest& search, const SearchOutcome& outcome) {
-    return std::min(search.top, outcome.working.size());
+std::vector<std::size_t> shown(const SearchRequest& search, const SearchOutcome& outcome) {
+    return shownDesigns(outcome, search.top, search.designsPerCore);
 }
 
 constexpr int kRankWidth = 4;
@@ -35,7 +35,7 @@ void appendRank(std::string& out, std::size_t rank) { appendCell(out, static_cas
 }  // namespace
 
 void writeSearchTable(Console& console, const SearchRequest& search, const SearchOutcome& outcome) {
-    const std::size_t count = shown(search, outcome);
+    const std::vector<std::size_t> designs = shown(search, outcome);
     std::string out;
     appendShortest(out, search.line.V);
     out += " V rms, ";
@@ -45,13 +45,17 @@ void writeSearchTable(Console& console, const SearchRequest& search, const Searc
     out += " Hz: ";
     out += std::to_string(outcome.working.size());
     out += outcome.working.size() == 1 ? " design works" : " designs work";
-    out += " of " + std::to_string(outcome.coresSearched) + " cores searched";
-    if (count < outcome.working.size()) out += "; the best " + std::to_string(count);
+    const std::size_t cores = coresWorking(outcome);
+    out += " on " + std::to_string(cores) + " of " + std::to_string(outcome.coresSearched) + " cores searched";
+    if (designs.size() < outcome.working.size()) {
+        out += "; the best " + std::to_string(std::min(search.top, cores)) + (search.top == 1 ? " core" : " cores");
+        if (search.designsPerCore > 1) out += ", up to " + std::to_string(search.designsPerCore) + " designs each";
+    }
     out += '\n';
     const auto block = [&](std::span<const Column> columns, auto appendCells) {
         appendBlockHeading(out, "#", kRankWidth, columns);
-        for (std::size_t i = 0; i < count; ++i) {
-            const SearchDesign& d = outcome.working[i];
+        for (std::size_t i = 0; i < designs.size(); ++i) {
+            const SearchDesign& d = outcome.working[designs[i]];
             appendRank(out, i + 1);
             appendCells(d);
             out += '\n';
@@ -61,6 +65,7 @@ void writeSearchTable(Console& console, const SearchRequest& search, const Searc
         return [&out, columns](const SearchDesign& d) { appendBlockCells(out, columns, d.row, d.design); };
     };
     block(coreBlock(), cellsOf(coreBlock()));
+    block(sizeBlock(), cellsOf(sizeBlock()));
     std::vector<Column> trial{gapColumn()};
     trial.insert(trial.end(), trialBlock(true).begin(), trialBlock(true).end());
     block(trial, cellsOf(trial));
@@ -95,6 +100,15 @@ void appendSearchInputs(std::string& out, const SearchRequest& search, const Sea
     out += ",\"rank\":";
     appendJsonString(out, rankName(search.rank));
     out += ",\"top\":" + std::to_string(search.top);
+    out += ",\"designs_per_core\":" + std::to_string(search.designsPerCore);
+    out += ",\"max_flux_percent\":";
+    appendShortest(out, search.maxFluxPercent);
+    out += ",\"thickest_awg\":";
+    if (search.thickestAwg) {
+        appendShortest(out, *search.thickestAwg);
+    } else {
+        out += "null";
+    }
     out += ",\"allow_gap\":";
     out += search.allowGap ? "true" : "false";
     const auto appendText = [&](const char* key, const std::string& text) {
@@ -120,22 +134,22 @@ void appendSearchInputs(std::string& out, const SearchRequest& search, const Sea
     appendLength("max_height_mm", search.filters.maxHeightMm);
     out += ",\"cores_searched\":" + std::to_string(outcome.coresSearched);
     out += ",\"cores_skipped\":" + std::to_string(outcome.skipped.size());
-    out += ",\"designs_working\":" + std::to_string(outcome.working.size()) + "}";
+    out += ",\"designs_working\":" + std::to_string(outcome.working.size());
+    out += ",\"cores_working\":" + std::to_string(coresWorking(outcome)) + "}";
 }
 
 }  // namespace
 
 void writeSearchCsv(Console& console, const SearchRequest& search, const SearchOutcome& outcome) {
     if (outcome.working.empty()) return;
-    const std::size_t count = shown(search, outcome);
     CsvWriter writer = beginCsvColumns(console, searchColumns());
-    for (std::size_t i = 0; i < count && !outputFailed(console); ++i) {
+    for (std::size_t i : shown(search, outcome)) {
+        if (outputFailed(console)) break;
         writeCsvRow(console, writer, outcome.working[i].design, outcome.working[i].row);
     }
 }
 
 void writeSearchJson(Console& console, const SearchRequest& search, const SearchOutcome& outcome) {
-    const std::size_t count = shown(search, outcome);
     std::string head = "{\"search\":";
     appendSearchInputs(head, search, outcome);
     head += ",\"designs\":[";
@@ -144,7 +158,8 @@ void writeSearchJson(Console& console, const SearchRequest& search, const Search
         return;
     }
     JsonWriter writer = beginJsonDocument(console, searchColumns(), head);
-    for (std::size_t i = 0; i < count && !outputFailed(console); ++i) {
+    for (std::size_t i : shown(search, outcome)) {
+        if (outputFailed(console)) break;
         writeJsonRow(console, writer, outcome.working[i].design, outcome.working[i].row);
     }
     writeText(console, "]}\n");

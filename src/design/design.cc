@@ -12,14 +12,18 @@ double computeFlux(double L, double I, double A, double N) {
     return ((GAUSS_PER_TESLA * L) * (PEAK_FACTOR * I)) / (SQUARE_METRES_PER_SQUARE_INCH * (A * N));
 }
 
+double inductanceOf(const Design& d) { return d.L > 0 ? d.L : computeInductance(d.V, d.I, d.freq); }
+
+double voltageAcross(double L, double I, double freq) { return ((TWO_PI * freq) * L) * I; }
+
 Design designOf(double V, double I, double freq, double Dout, double Din, double A, double ur) {
-    return {V, I, freq, Dout, Din, A, ur, computeMeanDiameter(Din, Dout)};
+    return {V, I, freq, Dout, Din, A, ur, computeMeanDiameter(Din, Dout), 0};
 }
 
 Trial trialAt(const Design& d, double G) {
     Trial t;
     t.G = G;
-    t.L = computeInductance(d.V, d.I, d.freq);
+    t.L = inductanceOf(d);
     // Turns for that inductance: the mean path PI * D around the toroid plus the
     // gap, which takes the place of (ur - 1) times its length of core.
     t.N = std::sqrt(((PI * d.D) + ((d.ur - 1) * G)) * t.L / ((d.ur * d.A) * uo));
@@ -28,7 +32,7 @@ Trial trialAt(const Design& d, double G) {
     return t;
 }
 
-Design designIn(const BallastDesign& r) { return {r.V, r.I, r.freq, r.Dout, r.Din, r.A, r.ur, r.D}; }
+Design designIn(const BallastDesign& r) { return {r.V, r.I, r.freq, r.Dout, r.Din, r.A, r.ur, r.D, 0}; }
 
 void computeTrial(BallastDesign& r) {
     const Trial t = trialAt(designIn(r), r.G);

@@ -26,7 +26,9 @@ inline constexpr double GAUSS_PER_TESLA = 10000.0;
 inline constexpr double MILLIHENRIES_PER_HENRY = 1000.0;
 
 // The fixed quantities of a design: the seven entered and the mean diameter
-// D derived from them, units as in BallastDesign below.
+// D derived from them, units as in BallastDesign below; and the inductance L
+// (henries) when it is asked for itself, V then following from it (0: the
+// inductance is that of V, I and freq, as the dialogue has it).
 struct Design {
     double V = 0;
     double I = 0;
@@ -36,6 +38,7 @@ struct Design {
     double A = 0;
     double ur = 0;
     double D = 0;
+    double L = 0;
 };
 
 // One trial's results at the gap G (inches): the inductance L (henries), the
@@ -79,6 +82,14 @@ double computeInductance(double V, double I, double freq);
 // with N turns that carry I amperes rms through the inductance L (henries):
 // L * Ipeak / (N * A), the area in square metres. The last step of a trial.
 double computeFlux(double L, double I, double A, double N);
+
+// The inductance `design` requires, henries: its L when given, else
+// computeInductance of its V, I and freq.
+double inductanceOf(const Design& design);
+
+// The voltage (rms volts) across the inductance L (henries) carrying I amperes
+// rms at `freq` hertz: (TWO_PI * freq) * L * I.
+double voltageAcross(double L, double I, double freq);
 
 // The design whose seven inputs are those given, with its mean diameter.
 Design designOf(double V, double I, double freq, double Dout, double Din, double A, double ur);

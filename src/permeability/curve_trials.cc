@@ -90,7 +90,7 @@ CurveTrial curveTrialAt(const Design& design, const PowderCurve& curve, double m
 }
 
 CurveGap curveGapForTurns(const Design& design, const PowderCurve& curve, double mui, double turns) {
-    const double L = computeInductance(design.V, design.I, design.freq);
+    const double L = inductanceOf(design);
     const double B = computeFlux(L, design.I, design.A, turns);
     const double mu = permeabilityAtFlux(curve, mui, B);
     const SolvedGap gap = gapForTurns(withPermeability(design, mu), turns);

@@ -119,7 +119,7 @@ SolvedGap gapForFlux(const Design& d, double flux) {
 }
 
 Trim trimFromMeasurement(const Design& d, double wound, double measuredHenries) {
-    const double L = computeInductance(d.V, d.I, d.freq);
+    const double L = inductanceOf(d);
     const Scaled turns = times(scaled(wound), root(over(scaled(L), scaled(measuredHenries))));
     return {valueOf(turns), gapFor(d, measuredHenries, scaled(wound))};
 }

@@ -1,6 +1,7 @@
 #include "trials/row.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "units/units.h"
 
@@ -73,6 +74,12 @@ Row evaluateRow(const WoundDesign& design, const GapPoint& gap) {
         }
     }
     return row;
+}
+
+double woundEnvelopeCm3(const Row& row) {
+    if (!row.heated) return std::nan("");
+    const WoundSurface& s = row.heat.surface;
+    return std::numbers::pi / 4 * (s.ODw * s.ODw) * s.Hw;
 }
 
 std::vector<Figure> unfiniteFigures(const Trial& trial) {

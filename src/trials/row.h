@@ -45,6 +45,11 @@ struct Row {
 
 Row evaluateRow(const WoundDesign& design, const GapPoint& gap);
 
+// The wound part's outside envelope, the cylinder of its outside diameter
+// and height over the winding: pi / 4 * ODw^2 * Hw, cubic centimetres; NaN
+// when the turns do not go through the hole.
+double woundEnvelopeCm3(const Row& row);
+
 // The figures of a row that may fail to be finite numbers, in the order a
 // message names them.
 enum class Figure {

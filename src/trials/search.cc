@@ -44,9 +44,9 @@ WoundDesign designFor(const SearchRequest& search, const CatalogueCore& core) {
     return w;
 }
 
-bool works(const Row& row) {
+bool works(const SearchRequest& search, const Row& row) {
     return row.winding.fits && !row.saturates && row.heated && row.heat.known && row.heat.state.settled &&
-           row.heat.runsCool;
+           row.heat.runsCool && row.fluxPercentOfBsat <= search.maxFluxPercent;
 }
 
 // How far a design misses working, as a pair compared in order: first
@@ -90,6 +90,7 @@ SearchDesign searchDesign(const WoundDesign& w, const Row& row) {
 
 double rankKey(const SearchDesign& d, SearchRank rank) {
     switch (rank) {
+        case SearchRank::Size: return woundEnvelopeCm3(d.row);
         case SearchRank::Loss: return d.row.heat.state.totalLoss;
         case SearchRank::Volume: return d.design.coreVolumeCm3;
         case SearchRank::Rise: return d.row.heat.state.dT;
@@ -130,6 +131,7 @@ SearchOutcome searchCatalogue(const SearchRequest& search, SearchPruning pruning
         bool tooThick = false;  // a thinner gauge's winding did not fit even with no gap
         // The thinnest gauge the current density allows first, then thicker.
         for (auto gauge = gauges.rbegin(); gauge != gauges.rend(); ++gauge) {
+            if (search.thickestAwg && *gauge < *search.thickestAwg) continue;
             const std::optional<Wire> wire = awgWire(*gauge, search.insulation);
             if (!wire || copperAreaSquareMillimetres(wire->bare) < neededArea) continue;
             w.winding->wire = *wire;
@@ -154,7 +156,7 @@ SearchOutcome searchCatalogue(const SearchRequest& search, SearchPruning pruning
                     consider(w, evaluateRow(w, gapAsPrinted(gapForTurns(d, leastLoss.mostTurnsFitting).G, kind)));
                 }
             }
-            if (works(row)) {
+            if (works(search, row)) {
                 outcome.working.push_back(searchDesign(w, row));
             } else {
                 consider(w, row);
@@ -173,6 +175,31 @@ SearchOutcome searchCatalogue(const SearchRequest& search, SearchPruning pruning
                          return a.row.heat.state.totalLoss < b.row.heat.state.totalLoss;
                      });
     return outcome;
+}
+
+std::vector<std::size_t> shownDesigns(const SearchOutcome& outcome, std::size_t top, std::size_t designsPerCore) {
+    std::vector<std::size_t> shown;
+    std::vector<std::pair<const CatalogueCore*, std::size_t>> cores;  // each core shown, and its designs so far
+    for (std::size_t i = 0; i < outcome.working.size(); ++i) {
+        const CatalogueCore* core = outcome.working[i].design.core;
+        auto found = std::find_if(cores.begin(), cores.end(), [core](const auto& c) { return c.first == core; });
+        if (found == cores.end()) {
+            if (cores.size() == top) continue;
+            cores.emplace_back(core, 0);
+            found = cores.end() - 1;
+        }
+        if (found->second == designsPerCore) continue;
+        ++found->second;
+        shown.push_back(i);
+    }
+    return shown;
+}
+
+std::size_t coresWorking(const SearchOutcome& outcome) {
+    std::vector<const CatalogueCore*> cores;
+    for (const SearchDesign& d : outcome.working) cores.push_back(d.design.core);
+    std::sort(cores.begin(), cores.end());
+    return static_cast<std::size_t>(std::unique(cores.begin(), cores.end()) - cores.begin());
 }
 
 }  // namespace ballast

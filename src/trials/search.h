@@ -1,10 +1,12 @@
 // The search of the catalogue: for the line's voltage, current and frequency,
 // every stock toroid whose material's permeability, saturation flux density
 // and core loss are on record, wound with every whole AWG whose current
-// density is at most the limit, up to the thickest that fits; each at its
+// density is at most the limit (and no thicker than the thickest asked for),
+// up to the thickest that fits; each at its
 // gap with the least loss (a powder core at its distributed gap, gap 0,
 // unless gapping is allowed). A design works when its winding fits, its core
-// does not saturate at the winding's temperature and it runs cool. The
+// does not saturate at the winding's temperature (its peak is at most the
+// share of the hot Bsat asked for) and it runs cool. The
 // designs that work come ranked, best first: by the key asked for, then the
 // core's volume, then the total loss (so that among one core's wires the
 // least lossy comes first, whatever the key).
@@ -58,8 +60,15 @@ enum class SearchPruning { On, Off };
 
 SearchOutcome searchCatalogue(const SearchRequest& search, SearchPruning pruning = SearchPruning::On);
 
-// The key a design is ranked by: its total loss, its core's volume, its rise
-// or its copper's volume.
+// The designs a search shows, as places in outcome.working: the best first,
+// at most `designsPerCore` of each core, until `top` cores are shown.
+std::vector<std::size_t> shownDesigns(const SearchOutcome& outcome, std::size_t top, std::size_t designsPerCore);
+
+// How many cores have a design that works.
+std::size_t coresWorking(const SearchOutcome& outcome);
+
+// The key a design is ranked by: its wound part's envelope, its total loss,
+// its core's volume, its rise or its copper's volume.
 double rankKey(const SearchDesign& design, SearchRank rank);
 
 }  // namespace ballast

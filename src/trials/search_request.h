@@ -19,19 +19,23 @@ namespace ballast {
 
 // The densest current a search winds with when no other is asked for, A/mm2.
 inline constexpr double kDefaultMaxCurrentDensity = 6;
-// How many designs a search shows when no other number is asked for.
+// How many cores a search shows when no other number is asked for, and how
+// many designs of each.
 inline constexpr std::size_t kDefaultTop = 10;
+inline constexpr std::size_t kDefaultDesignsPerCore = 1;
+// The most of the hot saturation flux density a design's peak may reach.
+inline constexpr double kDefaultMaxFluxPercent = 100;
 
 // Which results of a search come first.
-enum class SearchRank { Loss, Volume, Rise, Copper };
+enum class SearchRank { Size, Loss, Volume, Rise, Copper };
 
 // The ranks by their words, as --rank takes them and the output names them.
 inline constexpr Word<SearchRank> kSearchRankWords[] = {
-    {"loss", SearchRank::Loss}, {"volume", SearchRank::Volume}, {"rise", SearchRank::Rise}, {"copper", SearchRank::Copper}};
+    {"size", SearchRank::Size},     {"loss", SearchRank::Loss}, {"volume", SearchRank::Volume}, {"rise", SearchRank::Rise}, {"copper", SearchRank::Copper}};
 
-inline constexpr SearchRank kDefaultSearchRank = SearchRank::Loss;
+inline constexpr SearchRank kDefaultSearchRank = SearchRank::Size;
 
-// "loss", "volume", "rise" or "copper".
+// "size", "loss", "volume", "rise" or "copper".
 inline std::string_view rankName(SearchRank rank) {
     return wordOf(std::span<const Word<SearchRank>>(kSearchRankWords), rank);
 }
@@ -53,7 +57,10 @@ struct SearchRequest {
     bool allowGap = false;                   // gap powder cores too
     double maxCurrentDensity = kDefaultMaxCurrentDensity;  // A/mm2
     SearchRank rank = kDefaultSearchRank;
-    std::size_t top = kDefaultTop;
+    std::size_t top = kDefaultTop;                        // cores shown
+    std::size_t designsPerCore = kDefaultDesignsPerCore;  // designs shown of each
+    double maxFluxPercent = kDefaultMaxFluxPercent;       // of the hot Bsat
+    std::optional<double> thickestAwg;                    // no gauge number below it
 };
 
 }  // namespace ballast

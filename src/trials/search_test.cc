@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -269,6 +270,59 @@ TEST(Search, NothingWorksGivesWhatCameNearest) {
         EXPECT_EQ(c.awg, outcome.closest->design.winding->wire.size);
         EXPECT_EQ(c.G, outcome.closest->row.trial.G);
     }
+}
+
+// The top list shows each core once with its best design, unless more are
+// asked for, and counts cores; the designs keep their order.
+TEST(Search, TheTopListShowsCoresOnceEachBestFirst) {
+    const SearchOutcome outcome = searchCatalogue(searchOf());
+    ASSERT_LT(coresWorking(outcome), outcome.working.size());  // some core has several designs
+    for (const std::size_t perCore : {std::size_t{1}, std::size_t{2}, std::size_t{1000}}) {
+        SCOPED_TRACE(perCore);
+        const std::vector<std::size_t> shown = shownDesigns(outcome, 5, perCore);
+        std::vector<const CatalogueCore*> cores;
+        std::size_t most = 0;
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            if (k > 0) {
+                EXPECT_LT(shown[k - 1], shown[k]);
+            }
+            const CatalogueCore* core = outcome.working[shown[k]].design.core;
+            const std::size_t count = static_cast<std::size_t>(std::count(cores.begin(), cores.end(), core));
+            most = std::max(most, count + 1);
+            cores.push_back(core);
+        }
+        std::sort(cores.begin(), cores.end());
+        EXPECT_EQ(5, std::unique(cores.begin(), cores.end()) - cores.begin());
+        EXPECT_LE(most, perCore);
+        EXPECT_EQ(0u, shown[0]);  // the best design of all comes first
+    }
+    EXPECT_EQ(outcome.working.size(), shownDesigns(outcome, 1000000, 1000000).size());
+    EXPECT_TRUE(shownDesigns(outcome, 0, 1).empty());
+}
+
+// By size, best first is the smallest wound envelope; a margin below the hot
+// Bsat and the thickest gauge each keep only the designs within them, and
+// drop some that work without them.
+TEST(Search, SizeFirstAndTheMarginAndGaugeFilters) {
+    const SearchOutcome all = searchCatalogue(searchOf());
+    for (std::size_t i = 1; i < all.working.size(); ++i) {
+        EXPECT_LE(woundEnvelopeCm3(all.working[i - 1].row), woundEnvelopeCm3(all.working[i].row));
+    }
+    SearchRequest margin = searchOf();
+    margin.maxFluxPercent = 80;
+    SearchRequest thin = searchOf();
+    thin.thickestAwg = 22;
+    const SearchOutcome kept = searchCatalogue(margin);
+    const SearchOutcome thinner = searchCatalogue(thin);
+    ASSERT_FALSE(kept.working.empty());
+    ASSERT_FALSE(thinner.working.empty());
+    EXPECT_LT(kept.working.size(), all.working.size());
+    EXPECT_LT(thinner.working.size(), all.working.size());
+    for (const SearchDesign& d : kept.working) EXPECT_LE(d.row.fluxPercentOfBsat, 80);
+    for (const SearchDesign& d : thinner.working) EXPECT_GE(d.design.winding->wire.size, 22);
+    std::size_t above = 0;
+    for (const SearchDesign& d : all.working) above += d.row.fluxPercentOfBsat > 80 ? 1 : 0;
+    EXPECT_EQ(all.working.size() - above, kept.working.size());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace ballast {
 
 TrimResult trimResult(const Design& design, const TrimSpec& measured) {
     const double measuredHenries = measured.measuredMillihenries / MILLIHENRIES_PER_HENRY;
-    const double L = computeInductance(design.V, design.I, design.freq);
+    const double L = inductanceOf(design);
     return {measured, trimFromMeasurement(design, measured.wound, measuredHenries), MILLIHENRIES_PER_HENRY * L};
 }
 

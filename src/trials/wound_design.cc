@@ -15,6 +15,7 @@ WoundDesign stockCoreDesign(const Line& line, const CatalogueCore& core, double 
     w.design = designOf(line.V, line.I, line.freq, core.outsideMm / kMillimetresPerInch,
                         core.insideMm / kMillimetresPerInch, stockCoreAreaMm2(core) / kSquareMillimetresPerSquareInch,
                         ur);
+    w.design.L = line.L;
     w.height = core.heightMm / kMillimetresPerInch;
     w.core = &core;
     w.material = core.coreMaterial;
@@ -28,6 +29,7 @@ WoundDesign typedCoreDesign(const Line& line, double Dout, double Din, double A,
                             const CoreMaterial* material) {
     WoundDesign w;
     w.design = designOf(line.V, line.I, line.freq, Dout, Din, A, ur);
+    w.design.L = line.L;
     w.height = height;
     w.material = material;
     w.coreVolumeCm3 = (PI * w.design.D) * w.design.A * kCubicCentimetresPerCubicInch;

@@ -35,11 +35,14 @@ inline constexpr double kDefaultCurrentDensity = 3;
 inline constexpr double kDefaultAmbientC = 40;
 inline constexpr double kDefaultMaxRiseC = 50;
 
-// The line a ballast runs from: its rms voltage and current and its frequency.
+// The line a ballast runs from: its rms voltage and current and its
+// frequency; and the inductance (henries) when it was asked for itself, V
+// then following from it (0: the inductance of V, I and freq).
 struct Line {
     double V = 0;
     double I = 0;
     double freq = 0;
+    double L = 0;
 };
 
 // Where the saturation flux density the rows are judged by comes from.

@@ -1,5 +1,6 @@
 // The units the command line reads values in and shows them in: each kind of
-// quantity with the model's own unit first (inches, square inches, gauss,
+// quantity with the model's own unit first (volts, amperes, hertz, inches,
+// square inches, gauss,
 // millihenries, degrees Celsius, amperes per square millimetre, milliwatts per
 // cubic centimetre) and the factor of every other suffix, each applied by one
 // multiplication or division. The model's own constants (the 39.37 inches to
@@ -20,7 +21,10 @@
 namespace ballast {
 
 enum class UnitKind {
-    None,            // a plain number: volts, amperes, hertz, permeability, turns, percent
+    None,            // a plain number: permeability, turns, percent, a gauge
+    Voltage,         // volts; V, mV, kV
+    Current,         // amperes; A, mA
+    Frequency,       // hertz; Hz, kHz
     Length,          // inches; in, mm, cm
     Area,            // square inches; in2, mm2, cm2
     Flux,            // gauss; G, mT, T
@@ -41,6 +45,7 @@ struct Unit {
 
 inline constexpr double kMillimetresPerInch = 25.4;
 inline constexpr double kCentimetresPerInch = 2.54;
+inline constexpr double kMillimetresPerCentimetre = 10;
 inline constexpr double kMetresPerInch = 0.0254;
 inline constexpr double kSquareMillimetresPerSquareInch = 645.16;
 inline constexpr double kSquareCentimetresPerSquareInch = 6.4516;
@@ -53,6 +58,13 @@ inline constexpr double kWattsPerCubicMetrePerMilliwattPerCubicCentimetre = 1000
 inline constexpr double kInchesPerFoot = 12;
 
 inline constexpr Unit kUnits[] = {
+    {UnitKind::Voltage, "V", UnitOperation::Same, 1},
+    {UnitKind::Voltage, "mV", UnitOperation::Divide, 1000},
+    {UnitKind::Voltage, "kV", UnitOperation::Multiply, 1000},
+    {UnitKind::Current, "A", UnitOperation::Same, 1},
+    {UnitKind::Current, "mA", UnitOperation::Divide, 1000},
+    {UnitKind::Frequency, "Hz", UnitOperation::Same, 1},
+    {UnitKind::Frequency, "kHz", UnitOperation::Multiply, 1000},
     {UnitKind::Length, "in", UnitOperation::Same, 1},
     {UnitKind::Length, "mm", UnitOperation::Divide, kMillimetresPerInch},
     {UnitKind::Length, "cm", UnitOperation::Divide, kCentimetresPerInch},

@@ -19,6 +19,10 @@ namespace ballast {
 // Resistivity of annealed copper at 20 degrees C by the International
 // Annealed Copper Standard, ohm metres: the figure magnet wire tables use.
 inline constexpr double kCopperResistivity = 1.7241e-8;
+// Density of annealed copper at 20 degrees C by the same standard, g/cm3:
+// the copper's mass is its volume times this.
+inline constexpr double kCopperDensity = 8.89;
+
 // The most layers a winding is laid in; more do not go through the hole.
 inline constexpr int kMostLayers = 10000;
 // The most turns a winding is laid with, 2^53: a double counts every whole
