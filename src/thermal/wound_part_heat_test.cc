@@ -46,6 +46,7 @@ TEST(WoundPartHeat, TheVerdictAtItsEdges) {
         const char* edge;
         std::function<void(HeatInputs&)> change;
         bool known, settled, runaway, runsCool;
+        SaturationBasis basis = SaturationBasis::Interpolated;
     } cases[] = {
         {"well within", [](HeatInputs&) {}, true, true, false, true},
         {"winding exactly at ambient + the allowed rise", [&](HeatInputs& in) { in.maxRiseC = T; }, true, true,
@@ -60,21 +61,34 @@ TEST(WoundPartHeat, TheVerdictAtItsEdges) {
              in.bsatGivenGauss = 3000;
              in.fluxGauss = 3000;
          },
-         true, true, false, true},
+         true, true, false, true, SaturationBasis::None},
         {"flux just above a Bsat given by hand",
          [](HeatInputs& in) {
              in.bsatGivenGauss = 3000;
              in.fluxGauss = std::nextafter(3000.0, kInfinity);
          },
-         true, true, false, false},
+         true, true, false, false, SaturationBasis::None},
         {"no saturation figure known", [](HeatInputs& in) {
              in.bsat25T = kNaN;
              in.bsat100T = kNaN;
              in.fluxGauss = 1e9;
          },
-         true, true, false, true},
-        {"core loss not known", [](HeatInputs& in) { in.coreLossW = kNaN; }, false, false, false, false},
-        {"runs away", [](HeatInputs& in) { in.coreLossW = 1000; }, true, false, true, false},
+         true, true, false, true, SaturationBasis::None},
+        // The line through 0.5 T and 0.35 T reaches 0 at 275 C: at about
+        // 190 C it is 0.17 T, and at about 340 C it has gone.
+        {"carried beyond the figures", [](HeatInputs& in) {
+             in.ambientC = 150;
+             in.fluxGauss = 1000;
+         },
+         true, true, false, true, SaturationBasis::CarriedBeyond},
+        {"beyond the figures, however low the flux", [](HeatInputs& in) {
+             in.ambientC = 300;
+             in.fluxGauss = 1;
+         },
+         true, true, false, false, SaturationBasis::BeyondFigures},
+        {"core loss not known", [](HeatInputs& in) { in.coreLossW = kNaN; }, false, false, false, false,
+         SaturationBasis::None},
+        {"runs away", [](HeatInputs& in) { in.coreLossW = 1000; }, true, false, true, false, SaturationBasis::None},
     };
     for (const auto& c : cases) {
         HeatInputs in = part();
@@ -84,6 +98,13 @@ TEST(WoundPartHeat, TheVerdictAtItsEdges) {
         EXPECT_EQ(c.settled, heat.state.settled) << c.edge;
         EXPECT_EQ(c.runaway, heat.state.runaway) << c.edge;
         EXPECT_EQ(c.runsCool, heat.runsCool) << c.edge;
+        EXPECT_EQ(c.basis, heat.bsatBasis) << c.edge;
+        EXPECT_EQ(heat.state.settled && !c.runsCool && heat.state.T <= in.ambientC + in.maxRiseC, heat.saturates)
+            << c.edge;
+        EXPECT_FALSE(heat.bsatHotGauss <= 0) << c.edge << " " << heat.bsatHotGauss;
+        if (c.basis == SaturationBasis::BeyondFigures) {
+            EXPECT_TRUE(std::isnan(heat.bsatHotGauss)) << c.edge;
+        }
         // The surface is worked out whatever else is known.
         EXPECT_EQ(base.surface.At, heat.surface.At) << c.edge;
         if (!heat.state.settled) {
