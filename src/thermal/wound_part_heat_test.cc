@@ -88,7 +88,7 @@ TEST(WoundPartHeat, TheVerdictAtItsEdges) {
          true, true, false, false, SaturationBasis::BeyondFigures},
         {"core loss not known", [](HeatInputs& in) { in.coreLossW = kNaN; }, false, false, false, false,
          SaturationBasis::None},
-        {"runs away", [](HeatInputs& in) { in.coreLossW = 1000; }, true, false, true, false, SaturationBasis::None},
+        {"runs away", [](HeatInputs& in) { in.copperLoss20W = 1e70; }, true, false, true, false, SaturationBasis::None},
     };
     for (const auto& c : cases) {
         HeatInputs in = part();
