@@ -56,4 +56,11 @@ inline HotSaturation saturationAt(double B25, double B100, double T) {
     return HotSaturation{std::numeric_limits<double>::quiet_NaN(), SaturationBasis::None};
 }
 
+// Whether the line through both figures has reached 0 at T and stays there at
+// every temperature above it (a line falling with temperature): a winding
+// known to be at least this hot saturates, whatever its flux density.
+inline bool beyondFiguresFrom(double B25, double B100, double T) {
+    return B100 < B25 && saturationAt(B25, B100, T).basis == SaturationBasis::BeyondFigures;
+}
+
 }  // namespace ballast

@@ -66,6 +66,23 @@ TEST(HotSaturation, PastTheFiguresTheLineIsCarriedOnlyWhileAbove0) {
     }
 }
 
+TEST(HotSaturation, BeyondTheFiguresFromATemperatureOn) {
+    const struct {
+        double B25, B100, T;
+        bool beyond;
+    } cases[] = {
+        {0.5, 0.25, 175, true},  // exactly 0 there
+        {0.5, 0.25, 1e300, true},
+        {0.5, 0.25, 174.9, false},
+        {0.35, 0.5, -200, false},  // a rising line has reached 0 below, not above
+        {0.35, 0.5, 1000, false},
+        {0.5, 0.5, 1e300, false},
+        {0.5, kNaN, 1e300, false},
+        {kNaN, 0.25, 1e300, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.beyond, beyondFiguresFrom(c.B25, c.B100, c.T)) << c.B25 << " " << c.T;
+}
+
 TEST(HotSaturation, BasisTexts) {
     EXPECT_EQ("25 C", saturationBasisText(SaturationBasis::At25C));
     EXPECT_EQ("100 C", saturationBasisText(SaturationBasis::At100C));
