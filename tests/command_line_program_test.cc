@@ -75,8 +75,8 @@ TEST(CommandLineProgram, AWireFarTooThinIsDecidedAtOnce) {
         const ProgramRun run = runProgram(setup, folder.path);
         if (c.found) {
             EXPECT_EQ(0, run.exitStatus);
-            EXPECT_NE(std::string::npos, run.out.find("    0.0000     0.000     265.3     198     0.606     35253  least loss\n"))
-                << run.out;
+            const std::string row = "    0.0000     0.000     265.3     198     0.606     35253  least loss\n";
+            EXPECT_NE(std::string::npos, run.out.find(row)) << run.out;
             EXPECT_TRUE(run.out.ends_with("    no\n")) << run.out;
         } else {
             EXPECT_EQ(1, run.exitStatus);

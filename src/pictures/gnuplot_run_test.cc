@@ -70,7 +70,8 @@ TEST(GnuplotRun, AChosenProgramThatCannotStartIsNamed) {
         std::string program, said;
     } cases[] = {
         {"ballast-test-no-such-gnuplot", "cannot start ballast-test-no-such-gnuplot: No such file or directory"},
-        {programs.path + "/no-such-program", "cannot start " + programs.path + "/no-such-program: No such file or directory"},
+        {programs.path + "/no-such-program",
+         "cannot start " + programs.path + "/no-such-program: No such file or directory"},
         {notExecutable, "cannot start " + notExecutable + ": Permission denied"},
         {exits127, "cannot start " + exits127 + " (exit status 127)"},
     };
