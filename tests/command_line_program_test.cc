@@ -52,23 +52,37 @@ TEST(CommandLineProgram, StatusesAndStreamsAndTheReportLeftAlone) {
 // A wire far too thin for the hole is decided at once, whatever is asked of
 // it: even the search for the least loss, which would otherwise halve between
 // turn counts too large for a double to tell apart, and never end (the run is
-// killed after 20 seconds).
+// killed after 20 seconds). Such a winding settles only at an absurd
+// temperature, far beyond any enamel, but one a double holds: with no
+// saturation flux density known that is gap 0, the least loss of a part that
+// does not run cool; with 3C94's, the line through its figures has long
+// reached 0 there, so every gap saturates and there is none.
 TEST(CommandLineProgram, AWireFarTooThinIsDecidedAtOnce) {
-    const std::vector<std::string> wires[] = {
-        {"--wire=1e-12", "--build=0", "--core-loss-density=1"},
-        {"--wire=1e-12", "--build=0", "--material=3C94"},
-        {"--wire=1e-9", "--build=0", "--core-loss-density=1"},
+    const struct {
+        std::vector<std::string> wire;
+        bool found;
+    } cases[] = {
+        {{"--wire=1e-12", "--build=0", "--core-loss-density=1"}, true},
+        {{"--wire=1e-12", "--build=0", "--material=3C94"}, false},
+        {{"--wire=1e-9", "--build=0", "--core-loss-density=1"}, true},
     };
-    for (const std::vector<std::string>& wire : wires) {
-        SCOPED_TRACE(wire[0] + " " + wire[2]);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wire[0] + " " + c.wire[2]);
         TempFolder folder;
         ProgramSetup setup;
-        setup.args = exampleWith(wire);
+        setup.args = exampleWith(c.wire);
         setup.args.push_back("--least-loss");
         const ProgramRun run = runProgram(setup, folder.path);
-        EXPECT_EQ(1, run.exitStatus);
-        EXPECT_EQ("", run.out);
-        EXPECT_EQ(0u, run.err.find("ballast: option '--least-loss' finds no gap: ")) << run.err;
+        if (c.found) {
+            EXPECT_EQ(0, run.exitStatus);
+            const std::string row = "    0.0000     0.000     265.3     198     0.606     35253  least loss\n";
+            EXPECT_NE(std::string::npos, run.out.find(row)) << run.out;
+            EXPECT_TRUE(run.out.ends_with("    no\n")) << run.out;
+        } else {
+            EXPECT_EQ(1, run.exitStatus);
+            EXPECT_EQ("", run.out);
+            EXPECT_EQ(0u, run.err.find("ballast: option '--least-loss' finds no gap: ")) << run.err;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 // The pictures as the program draws them beside its rows: what they show,
 // and what happens to the rows when gnuplot is not there.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,10 +46,28 @@ TEST(PictureProgram, WithoutGnuplotTheRowsAreWrittenAndTheRunFails) {
             EXPECT_EQ(1, drawn.exitStatus);
             EXPECT_EQ(plain.out, drawn.out);
             EXPECT_EQ(plain.err + "ballast: cannot draw \"" + file +
-                          "\": gnuplot is not installed (Debian package gnuplot-nox)\n",
+                          "\": cannot start ballast-test-no-such-gnuplot: No such file or directory\n",
                       drawn.err);
             EXPECT_FALSE(std::filesystem::exists(file));
         }
+    }
+}
+
+// A picture into a FIFO that no one reads is refused, not waited on for ever
+// (the run is killed after 20 seconds): the rows are written all the same.
+TEST(PictureProgram, AFifoIsRefusedAndTheRowsAreWritten) {
+    for (const std::vector<std::string>& args : {kSweep, kSearch}) {
+        SCOPED_TRACE(args[0]);
+        TempFolder folder;
+        const ProgramRun plain = runIn(folder.path, args);
+        ASSERT_EQ(0, plain.exitStatus) << plain.err;
+        const std::string fifo = folder.path + "/picture.svg";
+        ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0666));
+        const ProgramRun drawn = runIn(folder.path, with(args, {"--plot=" + fifo}));
+        EXPECT_EQ(1, drawn.exitStatus);
+        EXPECT_EQ(plain.out, drawn.out);
+        EXPECT_EQ(plain.err + "ballast: cannot draw \"" + fifo + "\": it is a FIFO, not a regular file\n", drawn.err);
+        EXPECT_TRUE(std::filesystem::is_fifo(fifo));
     }
 }
 

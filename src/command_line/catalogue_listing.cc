@@ -150,13 +150,13 @@ void writeListing(Console& console, std::span<const Entry> entries, const ListCo
 }
 
 bool coreMatches(const CatalogueCore& core, std::string_view text) {
-    return holdsText(core.partNumber, text) || holdsText(core.maker, text) || holdsText(core.material, text) ||
+    return nameHoldsText(core.partNumber, text) || nameHoldsText(core.maker, text) || nameHoldsText(core.material, text) ||
            partNumberKey(core.partNumber).find(partNumberKey(text)) != std::string::npos;
 }
 
 bool materialMatches(const CoreMaterial& material, std::string_view text) {
-    return holdsText(material.name, text) || holdsText(material.maker, text) ||
-           holdsText(familyName(material.family), text);
+    return nameHoldsText(material.name, text) || nameHoldsText(material.maker, text) ||
+           nameHoldsText(familyName(material.family), text);
 }
 
 }  // namespace

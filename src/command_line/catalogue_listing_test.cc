@@ -78,7 +78,7 @@ TEST(CatalogueListing, TextMatchesPartMakerOrMaterialAnyCaseAndMuAsU) {
         {"Ferroxcube", "mu", false},
         {"Kool M\xc2\xb5 60", "mu 61", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.holds, holdsText(c.field, c.text)) << c.field << " / " << c.text;
+    for (const auto& c : cases) EXPECT_EQ(c.holds, nameHoldsText(c.field, c.text)) << c.field << " / " << c.text;
     EXPECT_EQ(2u, csvLines(run({"--list-materials=kool u 60", "--format=csv"}).out).size());
     const Outcome tdk = run({"--list-cores=tdk", "--format=csv"});
     for (std::size_t i = 1; i < csvLines(tdk.out).size(); ++i) EXPECT_EQ("TDK", split(csvLines(tdk.out)[i], ',')[1]);

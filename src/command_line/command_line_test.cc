@@ -100,8 +100,8 @@ TEST(CommandLine, WhatCannotBeDoneGetsItsStatusAndMessageAndNoRows) {
          "ballast: option '--least-loss' finds no gap: no gap has a winding that fits" + kTryHelp},
         {{"-V", "120", "-I", "1.2", "-f", "60", "--core=T107/65/25-3C94", "--least-loss", "--awg=19", "--ambient=60"}, 1,
          "ballast: option '--least-loss' finds no gap: every gap whose winding fits saturates the core" + kTryHelp},
-        // 1000 W/cm3 of core: no winding sheds it below 1000 C.
-        {exampleWith({"--core-loss-density=1e6", "--least-loss", "--awg=21"}), 1,
+        // 1000 W/cm3 of core and copper of 1e34 A: no temperature a double holds sheds it.
+        {exampleWith({"-V", "1e36", "-I", "1e34", "--core-loss-density=1e6", "--least-loss", "--awg=21"}), 1,
          "ballast: option '--least-loss' finds no gap: every gap whose winding fits runs away thermally" + kTryHelp},
         // Copper 1e-160 in across has no finite resistance; the fill would allow
         // infinitely many turns, but a winding has no more than a double counts.

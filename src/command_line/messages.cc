@@ -71,8 +71,11 @@ std::string missesOf(const SearchDesign& nearest, double maxFluxPercent) {
             add("it runs away thermally");
         } else {
             if (row.saturates) {
-                add("it saturates: " + formatFixed(row.trial.B, 0, 0) + " gauss, " +
-                    formatFixed(row.heat.bsatHotGauss, 0, 0) + " at " + formatFixed(row.heat.state.T, 0, 1) + " C");
+                const std::string bsat = std::isfinite(row.heat.bsatHotGauss)
+                                             ? formatFixed(row.heat.bsatHotGauss, 0, 0)
+                                             : std::string("beyond the material's figures");
+                add("it saturates: " + formatFixed(row.trial.B, 0, 0) + " gauss, " + bsat + " at " +
+                    formatFixed(row.heat.state.T, 0, 1) + " C");
             } else if (row.fluxPercentOfBsat > maxFluxPercent) {
                 add("its flux is too near saturation: " + formatFixed(row.fluxPercentOfBsat, 0, 1) +
                     " % of the saturation flux density, " + formatFixed(maxFluxPercent, 0, 1) + " % allowed");

@@ -58,7 +58,8 @@ TEST(RowsOutput, TheLeastLossRowIsTheGapFoundMarkedAsSolved) {
 // A runaway has no temperature and no total loss in the csv, and the table
 // says so.
 TEST(RowsOutput, ARunawayIsWrittenWithoutATemperature) {
-    const std::vector<std::string> args = exampleWith({"-g", "0.05", "--awg=21", "--core-loss-density=1e6"});
+    const std::vector<std::string> args =
+        exampleWith({"-V", "1e36", "-I", "1e34", "-g", "0.05", "--awg=21", "--core-loss-density=1e6"});
     std::vector<std::string> withCsv = args;
     withCsv.push_back("--format=csv");
     const auto rows = csvRows(run(withCsv));

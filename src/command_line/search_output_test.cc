@@ -224,7 +224,7 @@ TEST(SearchOutput, NothingWorksSaysWhatCameNearest) {
     const Case cases[] = {
         {{"--max-outside=30mm"},
          "ballast: no design works; the nearest is TX29/19/7.6-3C94 (3C94) with AWG 23 at the gap 0 in: it does not fit: "
-         "45.7 % of the hole, 40.0 % allowed; it saturates: 263400 gauss, -750 at 479.2 C; it runs hot: 439.2 C above "
+         "45.7 % of the hole, 40.0 % allowed; it saturates: 263400 gauss, beyond the material's figures at 479.2 C; it runs hot: 439.2 C above "
          "the air, 50.0 C allowed\n"},
         {{"-I", "5", "--family=ferrite"},
          "ballast: no design works; the nearest is TX140/106/25-3C94 (3C94) with AWG 15 at the gap 1.2038652875803035 "

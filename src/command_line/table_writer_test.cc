@@ -92,9 +92,11 @@ TEST(TableWriter, TheHeatBlockRowByRow) {
     EXPECT_NE(std::string::npos, r.out.find("Ambient                40 C; 45 C rise allowed\n"));
     EXPECT_NE(std::string::npos, r.out.find("    0.4500    11.430     265.3    1943     0.062      3590    90.0\n"));
 
-    const Outcome thin = run(exampleWith({"--material=3C94", "--gap=0.45", "--awg", "34"}));
-    ASSERT_EQ(0, thin.status);
-    EXPECT_NE(std::string::npos, thin.out.find("    0.4500    0.01  thermal runaway                                    no\n"));
+    const Outcome runaway = run({"-V", "1e36", "-I", "1e34", "-f", "60", "--outside=4", "--inside=2", "-A", "1", "-u",
+                                 "2000", "--gap=0.45", "--awg", "21", "--core-loss-density=1"});
+    ASSERT_EQ(0, runaway.status);
+    EXPECT_NE(std::string::npos, runaway.out.find("    0.4500    0.15  thermal runaway                                    no\n"))
+        << runaway.out;
 }
 
 // The fill limit shown is the one given, and a gap's millimetres are shown as

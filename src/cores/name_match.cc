@@ -1,56 +1,60 @@
 #include "cores/name_match.h"
 
-#include <string>
+#include <span>
+#include <vector>
 
 #include "cores/name_keys.h"
 
 namespace ballast {
 namespace {
 
-// The mu sign in a listed name once folded: a byte no typed text holds.
-constexpr char kMuSign = '\x01';
+// A name or a text folded: bytes as 0..255, ASCII case folded, and each sign
+// as a value no byte has.
+constexpr int kMicro = 256;
+constexpr int kFlorin = 257;
 
-// A name or a typed text as a listing compares them: ASCII case folded, the
-// florin sign as f, and the mu sign as `mu` (kMuSign in a name, u in a text).
-std::string folded(std::string_view name, char mu) {
-    std::string key;
+std::vector<int> folded(std::string_view name) {
+    std::vector<int> out;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
+        const unsigned char c = static_cast<unsigned char>(name[i]);
         if (muSignAt(name, i) != 0) {
-            c = mu;
+            out.push_back(kMicro);
             ++i;
         } else if (florinSignAt(name, i) != 0) {
-            c = 'f';
+            out.push_back(kFlorin);
             ++i;
-        } else if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
+        } else {
+            out.push_back(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
         }
-        key += c;
     }
-    return key;
+    return out;
 }
 
-// Whether the folded `name` begins with the folded `text`, where a u or mu of
-// the text also stands for the mu sign, the m before it in the name or not:
-// "u 6" and "mu 6" both begin "m\x01 60" ("M\u00b5 60").
-bool beginsWith(std::string_view name, std::string_view text) {
+// Whether the folded `name` begins with the folded `text`: each value of the
+// text matches itself; a micro sign, u or mu of the text matches a micro
+// sign, with an m before it in the name or not; an f matches a florin sign
+// too.
+bool beginsWith(std::span<const int> name, std::span<const int> text) {
     if (text.empty()) return true;
-    const bool u = text[0] == 'u';
-    if (u || (text[0] == 'm' && text.size() > 1 && text[1] == 'u')) {
-        const std::string_view rest = text.substr(u ? 1 : 2);
-        if (!name.empty() && name[0] == kMuSign && beginsWith(name.substr(1), rest)) return true;
-        if (name.size() > 1 && name[0] == 'm' && name[1] == kMuSign && beginsWith(name.substr(2), rest)) return true;
+    if (name.empty()) return false;
+    const bool one = text[0] == 'u' || text[0] == kMicro;
+    if (one || (text[0] == 'm' && text.size() > 1 && text[1] == 'u')) {
+        const std::span<const int> rest = text.subspan(one ? 1 : 2);
+        if (name[0] == kMicro && beginsWith(name.subspan(1), rest)) return true;
+        if (name.size() > 1 && name[0] == 'm' && name[1] == kMicro && beginsWith(name.subspan(2), rest)) return true;
     }
-    return !name.empty() && name[0] == text[0] && beginsWith(name.substr(1), text.substr(1));
+    const bool same = name[0] == text[0] || (text[0] == 'f' && name[0] == kFlorin);
+    return same && beginsWith(name.subspan(1), text.subspan(1));
 }
 
 }  // namespace
 
-bool holdsText(std::string_view field, std::string_view text) {
-    const std::string name = folded(field, kMuSign);
-    const std::string typed = folded(text, 'u');
-    for (std::size_t at = 0; at <= name.size(); ++at) {
-        if (beginsWith(std::string_view(name).substr(at), typed)) return true;
+bool nameHoldsText(std::string_view name, std::string_view text) {
+    const std::vector<int> n = folded(name);
+    const std::vector<int> t = folded(text);
+    const std::span<const int> all(n);
+    for (std::size_t at = 0; at <= all.size(); ++at) {
+        if (beginsWith(all.subspan(at), t)) return true;
     }
     return false;
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "picture_checks.h"
 #include "program_run.h"
@@ -129,6 +131,70 @@ TEST(GapPicture, GapsOutOfOrderUnknownValuesAndAMillionPointsStillDrawSmall) {
     ASSERT_EQ("", svgProblem(svg));
     // Drawn through every point, three lines would take some 30 MB.
     EXPECT_LT(svg.size(), 2'000'000u);
+}
+
+// The script gnuplot is given for `picture`, read by a stand-in for it.
+std::string scriptFor(GapPicture& picture) {
+    TempFolder folder;
+    const std::string script = folder.path + "/script";
+    const std::string program =
+        testing::writeFakeGnuplot(folder.path, "fake", "cat > '" + script + "'; printf '<svg></svg>'");
+    testing::ScopedEnvironment chosen("BALLAST_GNUPLOT", program.c_str());
+    EXPECT_EQ("", drawGapPicture(picture, folder.path + "/picture.svg"));
+    return readFile(script);
+}
+
+// Each series' "every K" in `script` (1 where there is none), in order.
+std::vector<std::uint64_t> strides(const std::string& script) {
+    std::vector<std::uint64_t> found;
+    for (std::size_t at = script.find("using 1:"); at != std::string::npos; at = script.find("using 1:", at + 1)) {
+        const std::string line = script.substr(at, script.find('\n', at) - at);
+        const std::size_t every = line.find(" every ");
+        found.push_back(every == std::string::npos ? 1 : std::stoull(line.substr(every + 7)));
+    }
+    return found;
+}
+
+// A long sweep is thinned to every K-th point, the least K that draws at most
+// 4000 of them: gnuplot draws points 0, K, 2K, ..., that is ceil(rows / K).
+TEST(GapPicture, AtMost4000PointsAreDrawnOfEachSeriesThinnedNoMoreThanNeeded) {
+    for (const std::uint64_t rows : {1u, 4000u, 4001u, 7999u, 8000u, 8001u, 12001u, 1'000'000u}) {
+        GapPicture picture = beginGapPicture(kTitle, 15000);
+        for (std::uint64_t k = 0; k < rows; ++k) {
+            const double gap = 0.01 + 1e-7 * static_cast<double>(k);
+            addGapPoint(picture, {gap, 400 + 4000 * gap, 17000 - 50000 * gap, 60 + 100 * gap});
+        }
+        const std::vector<std::uint64_t> each = strides(scriptFor(picture));
+        ASSERT_EQ(3u, each.size()) << rows;  // turns, flux, temperature
+        for (const std::uint64_t K : each) {
+            const std::uint64_t drawn = (rows + K - 1) / K;
+            EXPECT_LE(drawn, 4000u) << rows << " rows, every " << K;
+            if (K > 1) {
+                EXPECT_GT((rows + K - 2) / (K - 1), 4000u) << rows << " rows, every " << K;
+            }
+        }
+    }
+}
+
+// Gaps that repeat are still in order: only a gap below one before it has
+// the series sorted (which would join the line across unknown values).
+TEST(GapPicture, RepeatedGapsAreInOrderAndOnlyAFallingGapIsNot) {
+    const struct {
+        std::vector<double> gaps;
+        bool ascending;
+    } cases[] = {
+        {{0.01, 0.02, 0.02, 0.03}, true},
+        {{0.01, 0.01}, true},
+        {{0.01, 0.03, 0.02}, false},
+        {{0.02, std::nextafter(0.02, 0.0)}, false},
+    };
+    for (const auto& c : cases) {
+        GapPicture picture = beginGapPicture(kTitle, 15000);
+        for (const double gap : c.gaps) addGapPoint(picture, {gap, 400 + 4000 * gap, 17000 - 50000 * gap, kUnknown});
+        EXPECT_EQ(c.ascending, picture.ascending) << c.gaps.size();
+        const std::string script = scriptFor(picture);
+        EXPECT_EQ(c.ascending, script.find("smooth unique") == std::string::npos) << script;
+    }
 }
 
 TEST(GapPicture, OnlyAnSvgOrAPngIsDrawn) {

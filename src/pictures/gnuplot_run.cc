@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pictures/picture_format.h"
 #include "pictures/temporary_file.h"
 
 extern char** environ;
@@ -43,24 +46,65 @@ bool writeAll(int fd, std::string_view text) {
     return true;
 }
 
-// Copies the whole file of `from` into a new or emptied `file`.
-std::string copyInto(int from, const std::string& file) {
-    Descriptor to(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (to.fd < 0) return errorText("cannot write " + file, errno);
+// Copies the whole file of `from` into `to`; "" or what went wrong.
+std::string copyAll(int from, int to, const std::string& file) {
     char chunk[65536];
     for (off_t at = 0;;) {
         const ssize_t got = ::pread(from, chunk, sizeof chunk, at);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return errorText("cannot read the picture gnuplot drew", errno);
-        if (got == 0) break;
-        if (!writeAll(to.fd, std::string_view(chunk, static_cast<std::size_t>(got))))
+        if (got == 0) return "";
+        if (!writeAll(to, std::string_view(chunk, static_cast<std::size_t>(got))))
             return errorText("cannot write " + file, errno);
         at += got;
     }
+}
+
+// What gnuplot wrote, when it is no picture of `format`: nothing at all, or
+// something that does not begin as such a picture does.
+std::string drawnProblem(int drawn, PictureFormat format, const std::string& program) {
+    const std::string start = readFileStart(drawn, 4096);
+    if (start.empty()) return program + " drew nothing";
+    if (format == PictureFormat::Png && !start.starts_with("\x89PNG\r\n\x1a\n"))
+        return program + " wrote something that is not a PNG picture";
+    if (format == PictureFormat::Svg && start.find("<svg") == std::string::npos)
+        return program + " wrote something that is not an SVG picture";
+    return "";
+}
+
+// Puts the whole file of `from` in place of `file`: into a new file in the
+// same folder, which is then renamed over it, so that `file` is never opened
+// and is either as it was or the whole picture. A symbolic link is followed,
+// and the file it names replaced.
+std::string replaceWith(int from, const std::string& file) {
+    std::string target = file;
+    struct stat status;
+    if (::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        if (char* real = ::realpath(file.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string pattern = folder + "." + target.substr(folder.size()) + "-XXXXXX";
+    std::vector<char> path(pattern.begin(), pattern.end());
+    path.push_back('\0');
+    Descriptor to(::mkostemp(path.data(), O_CLOEXEC));
+    if (to.fd < 0) return errorText("cannot write " + file, errno);
+    const std::string temporary = path.data();
+    // As a file made by open(2) with mode 0666 would be.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    std::string problem = copyAll(from, to.fd, file);
+    if (problem.empty() && ::fchmod(to.fd, 0666 & ~mask) != 0) problem = errorText("cannot write " + file, errno);
     const int fd = to.fd;
     to.fd = -1;
-    if (::close(fd) != 0) return errorText("cannot write " + file, errno);
-    return "";
+    if (::close(fd) != 0 && problem.empty()) problem = errorText("cannot write " + file, errno);
+    if (problem.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
+        problem = errorText("cannot write " + file, errno);
+    if (!problem.empty()) ::unlink(temporary.c_str());
+    return problem;
 }
 
 // The environment less HOME.
@@ -112,7 +156,21 @@ std::string gnuplotComplaint(const std::string& standardError) {
     return first;
 }
 
+std::string pictureTargetProblem(const std::string& file) {
+    struct stat status;
+    if (::stat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return "";
+    const char* kind = S_ISDIR(status.st_mode)    ? "a folder"
+                       : S_ISFIFO(status.st_mode) ? "a FIFO"
+                       : S_ISSOCK(status.st_mode) ? "a socket"
+                       : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device"
+                                                                             : "something";
+    return std::string("it is ") + kind + ", not a regular file";
+}
+
 std::string runGnuplot(const std::string& script, std::FILE* points, const std::string& file) {
+    const PictureFormat format = pictureFormat(file);
+    if (format == PictureFormat::None) return pictureFileProblem(file);
+    if (std::string problem = pictureTargetProblem(file); !problem.empty()) return problem;
     std::string problem;
     Descriptor in(openTemporaryFile(problem));
     Descriptor out(in.fd < 0 ? -1 : openTemporaryFile(problem));
@@ -131,26 +189,27 @@ std::string runGnuplot(const std::string& script, std::FILE* points, const std::
     } backToTheEnd{pointsFd.fd};
 
     const char* chosen = std::getenv("BALLAST_GNUPLOT");
-    const char* program = (chosen != nullptr && *chosen != '\0') ? chosen : "gnuplot";
+    const bool ownChoice = chosen != nullptr && *chosen != '\0';
+    const std::string program = ownChoice ? chosen : "gnuplot";
     pid_t pid = -1;
-    if (const int error = startGnuplot(program, in.fd, out.fd, err.fd, pointsFd.fd, pid); error != 0) {
-        if (error == ENOENT) return kGnuplotMissing;
-        return errorText(std::string("cannot start ") + program, error);
+    if (const int error = startGnuplot(program.c_str(), in.fd, out.fd, err.fd, pointsFd.fd, pid); error != 0) {
+        if (error == ENOENT && !ownChoice) return kGnuplotMissing;
+        return errorText("cannot start " + program, error);
     }
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return errorText(std::string("cannot wait for ") + program, errno);
+        if (errno != EINTR) return errorText("cannot wait for " + program, errno);
     }
-    if (WIFSIGNALED(status))
-        return std::string(program) + " was killed by signal " + std::to_string(WTERMSIG(status));
+    if (WIFSIGNALED(status)) return program + " was killed by signal " + std::to_string(WTERMSIG(status));
     const int exitStatus = WEXITSTATUS(status);
-    if (exitStatus == 127) return kGnuplotMissing;
+    if (exitStatus == 127) return ownChoice ? "cannot start " + program + " (exit status 127)" : kGnuplotMissing;
     if (exitStatus != 0) {
         std::string said = gnuplotComplaint(readFileStart(err.fd, 65536));
-        return std::string(program) + " failed (exit status " + std::to_string(exitStatus) + ")" +
+        return program + " failed (exit status " + std::to_string(exitStatus) + ")" +
                (said.empty() ? "" : ": " + said);
     }
-    return copyInto(out.fd, file);
+    if (std::string drawn = drawnProblem(out.fd, format, program); !drawn.empty()) return drawn;
+    return replaceWith(out.fd, file);
 }
 
 }  // namespace ballast

@@ -1,6 +1,9 @@
 #include "picture_checks.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -155,6 +158,13 @@ std::string svgText(const std::string& text) {
 
 bool hasPngSignature(const std::string& bytes) {
     return bytes.starts_with(std::string_view("\x89PNG\r\n\x1a\n", 8));
+}
+
+std::string writeFakeGnuplot(const std::string& folder, const std::string& name, const std::string& body) {
+    const std::string path = folder + "/" + name;
+    std::ofstream(path, std::ios::binary) << "#!/bin/sh\n" << body << "\n";
+    ::chmod(path.c_str(), 0755);
+    return path;
 }
 
 ScopedEnvironment::ScopedEnvironment(const char* variable, const char* value) : name(variable) {

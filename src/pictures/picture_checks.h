@@ -19,6 +19,10 @@ std::string svgText(const std::string& text);
 
 bool hasPngSignature(const std::string& bytes);
 
+// Writes an executable shell script `name` in `folder` that runs `body`, a
+// stand-in for gnuplot to name in BALLAST_GNUPLOT; returns its path.
+std::string writeFakeGnuplot(const std::string& folder, const std::string& name, const std::string& body);
+
 // Sets an environment variable for the life of the object, then puts back
 // what was there.
 struct ScopedEnvironment {

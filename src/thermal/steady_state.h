@@ -4,31 +4,30 @@
 // copper's loss grows with its resistance) and dT is the larger of the two
 // rises of temperature_rise.h over the surface At (cm^2).
 //
-// How it is found: bisection on f(T) = ambient + dT(P(T)) - T over
-// [ambient, kSteadyStateCeiling], to within kSteadyStateTolerance. f is
+// How it is found: bisection on f(T) = ambient + dT(P(T)) - T, to within
+// kSteadyStateTolerance, first over [ambient, kSteadyStateCeiling]. f is
 // continuous (P is a straight line in T, each rise a power of P) and
 // f(ambient) = dT(P(ambient)) >= 0, so when f(ceiling) <= 0 the interval
 // brackets a zero, and halving it keeps one end with f > 0 and the other with
-// f <= 0: it converges, in about 20 halvings.
+// f <= 0: it converges, in about 20 halvings. When f(ceiling) > 0 the bracket
+// is carried upward, its top doubled (2000, 4000, ... degrees) until f <= 0
+// there, and the last interval is halved the same way, until it is
+// kSteadyStateTolerance wide or no double lies between its ends.
 //
 // Which zero: the lowest, the one a winding warming from ambient stops at,
-// and the only one below the ceiling. The larger rise is the handbook's,
-// 450 * (P/At)^0.826, at every loading below about 1e22 W/cm^2, that is at
-// every rise below about 7e20 K; below such a rise it is a power of P below 1
-// of a straight line in T, so concave in T, and f is concave. A concave f
-// with f(ambient) >= 0 is >= 0 on [ambient, T*] and < 0 past T*: it crosses
-// 0 once. (Should the loading pass that figure below the ceiling, f is far
-// above 0 from there on, the rise only growing; before it f is concave, so at
-// least the smaller of its values at the two ends, both >= 0: f never
-// reaches 0, and the result is runaway.)
+// and the only one. Each rise is a power of P below 1 of a straight line in
+// T, so each g(T) = ambient + rise(P(T)) - T is concave, >= 0 at ambient and
+// falling without bound: it crosses 0 once, at T_g, and stays below after.
+// f, the larger of the two g, is >= 0 up to the larger T_g and below 0 past
+// it: one crossing, which a finite steady state always has in exact numbers.
 //
-// The ceiling: 1000 degrees C, far above what any magnet wire's enamel
-// survives, so a winding that would settle at a temperature its wire
-// withstands is never reported as running away; a row that settles only
-// above it fails on its temperature anyway. When f(ceiling) > 0 there is no
-// steady state below the ceiling: up to there the rise at the loss, which
-// the copper's grows, stays ahead of the temperature, and the result says
-// thermal runaway.
+// The ceiling, 1000 degrees C, is far above what any magnet wire's enamel
+// survives, and a temperature beyond it a row fails on anyway; it is where
+// the first bracket ends (so every temperature below it is found exactly as
+// it always was) and the ambient must be below it. Thermal runaway: the
+// crossing lies beyond the largest double, or the loss or the rise
+// overflows to infinity before it (the copper's loss, growing with its
+// temperature, keeps the rise ahead of every temperature a double holds).
 //
 // Awkward cases: no loss at all gives T = ambient exactly. A loss below 0, a
 // surface not above 0, an input that is not finite, an ambient not below the
@@ -49,8 +48,8 @@ inline constexpr double kSteadyStateCeiling = 1000.0;   // degrees C
 inline constexpr double kSteadyStateTolerance = 0.001;  // K, the last bracket's width
 
 struct SteadyState {
-    bool settled;       // a steady temperature below the ceiling was found
-    bool runaway;       // none below the ceiling (and the inputs were a case to solve)
+    bool settled;       // a steady temperature was found
+    bool runaway;       // none in double (and the inputs were a case to solve)
     double T;           // degrees C
     double dT;          // K, the larger rise at T
     double dTOther;     // K, the other rise at T
@@ -73,14 +72,22 @@ inline SteadyState steadyState(double ambient, double coreLoss, double copperLos
     }
     double T = ambient;
     if (steadyStateExcess(ambient, coreLoss, copperLoss20, At, ambient) > 0) {
-        if (steadyStateExcess(ambient, coreLoss, copperLoss20, At, kSteadyStateCeiling) > 0) {
+        double below = ambient;              // f > 0
+        double above = kSteadyStateCeiling;  // f <= 0
+        double atAbove = steadyStateExcess(ambient, coreLoss, copperLoss20, At, above);
+        while (atAbove > 0) {
+            below = above;
+            above = 2 * above;
+            if (!std::isfinite(above)) break;
+            atAbove = steadyStateExcess(ambient, coreLoss, copperLoss20, At, above);
+        }
+        if (!(atAbove <= 0) || !std::isfinite(above)) {
             none.runaway = true;
             return none;
         }
-        double below = ambient;              // f > 0
-        double above = kSteadyStateCeiling;  // f <= 0
         while (above - below > kSteadyStateTolerance) {
             const double middle = below + (above - below) / 2;
+            if (middle == below || middle == above) break;  // no double between them
             if (steadyStateExcess(ambient, coreLoss, copperLoss20, At, middle) > 0) {
                 below = middle;
             } else {

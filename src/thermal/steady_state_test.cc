@@ -28,6 +28,13 @@ TEST(SteadyState, SettlesWhereTheRiseAtItsOwnLossBringsItBack) {
         // * 450 = 859.4796: 20 + 859.4796 = 879.4796. The other form:
         // 2188.8758^0.833 = e^(0.833 * 7.691143) = 605.905.
         {20, 0, 5, 10, 879.4788, 21.888758, 605.905},
+        // Past the first bracket's top, 1000 C: found by carrying the
+        // bracket upward. The figures from an independent solution of the
+        // same equations (bisection to the last bit): at 1005.0291 C the
+        // copper loses 25.817171 W, 450 * 2.5817171^0.826 = 985.0291.
+        {20, 0, 5.3, 10, 1005.0291, 25.817171, 695.216},
+        {20, 0, 10, 10, 7862.4898, 318.209847, 5633.268},
+        {20, 100, 1, 1, 49353.1060, 194.879107, 35992.619},
     };
     for (const auto& c : cases) {
         const SteadyState s = steadyState(c.ambient, c.coreLoss, c.copperLoss20, c.At);
@@ -42,13 +49,42 @@ TEST(SteadyState, SettlesWhereTheRiseAtItsOwnLossBringsItBack) {
     }
 }
 
-TEST(SteadyState, RunsAwayWhenItWouldNotSettleBelowTheCeiling) {
+// Every temperature below the first bracket's top is found to the last bit
+// as it was when the search stopped there: the halvings are the same.
+TEST(SteadyState, BelowTheFirstBracketsTopTheSameBitsAsEver) {
+    const struct {
+        double ambient, coreLoss, copperLoss20, At, T;
+    } cases[] = {
+        {20, 2, 2, 100, 53.204030990600586},
+        {25, 10, 0, 10, 475.00032186508179},
+        {20, 0, 5, 10, 879.47901725769043},
+        {40, 0.02, 108.17, 311, 482.66342163085938},
+        {990, 0, 1, 1000, 995.50079345703125},
+        {-40, 0.5, 3, 20, 85.840797424316406},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.T, steadyState(c.ambient, c.coreLoss, c.copperLoss20, c.At).T) << c.T;
+    }
+}
+
+// A loading past every catalogue's, 1e50 W/cm^2 of copper: the powder
+// cores' form is the larger there, and the crossing is near the top of what
+// a double holds, 2.3229608100259766e252 C by an independent solution.
+TEST(SteadyState, SettlesFarUpWhereTheCrossingIsStillADouble) {
+    const SteadyState s = steadyState(20, 0, 1e50, 1);
+    ASSERT_TRUE(s.settled);
+    EXPECT_FALSE(s.runaway);
+    EXPECT_NEAR(2.3229608100259766e252, s.T, 1e-9 * s.T);
+}
+
+TEST(SteadyState, RunsAwayOnlyWhenNoDoubleHoldsTheSteadyState) {
     const struct {
         double ambient, coreLoss, copperLoss20, At;
     } cases[] = {
-        {20, 0, 10, 10},   // 1 W/cm^2 of copper: 450 K at 20 C already, growing with T
-        {20, 0, 5.3, 10},  // would settle only at about 1005 C, above the ceiling
-        {20, 100, 1, 1},   // 450 * 101^0.826, thousands of kelvin
+        // 1e70 W/cm^2 of copper: the rise would catch up with the
+        // temperature only near 1e336 C; the loss overflows long before.
+        {20, 0, 1e70, 1},
+        {20, 1e300, 0, 1e-300},  // the loading overflows at ambient
     };
     for (const auto& c : cases) {
         const SteadyState s = steadyState(c.ambient, c.coreLoss, c.copperLoss20, c.At);

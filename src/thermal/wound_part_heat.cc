@@ -18,17 +18,23 @@ Heat heatOf(const HeatInputs& in) {
     heat.state = {false, false, nan, nan, nan, nan, nan};
     heat.bsatHotGauss = nan;
     heat.runsCool = false;
+    heat.bsatBasis = SaturationBasis::None;
+    heat.saturates = false;
     if (!heat.known) return heat;
     heat.state = steadyState(in.ambientC, in.coreLossW, in.copperLoss20W, heat.surface.At);
     if (!heat.state.settled) return heat;
     if (std::isfinite(in.bsatGivenGauss)) {
         heat.bsatHotGauss = in.bsatGivenGauss;
     } else {
-        heat.bsatHotGauss = kGaussPerTesla * saturationAt(in.bsat25T, in.bsat100T, heat.state.T).Bsat;
+        const HotSaturation hot = saturationAt(in.bsat25T, in.bsat100T, heat.state.T);
+        heat.bsatHotGauss = kGaussPerTesla * hot.Bsat;
+        heat.bsatBasis = hot.basis;
     }
     const bool cool = heat.state.T <= in.ambientC + in.maxRiseC;
-    const bool belowSaturation = std::isnan(heat.bsatHotGauss) || !(in.fluxGauss > heat.bsatHotGauss);
-    heat.runsCool = cool && belowSaturation;
+    // Above a saturation flux density that is known, or with none known
+    // because the material's line has reached 0 at this temperature.
+    heat.saturates = heat.bsatBasis == SaturationBasis::BeyondFigures || in.fluxGauss > heat.bsatHotGauss;
+    heat.runsCool = cool && !heat.saturates;
     return heat;
 }
 

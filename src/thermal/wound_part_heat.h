@@ -8,7 +8,10 @@
 // at that temperature (when one is known). The awkward cases: a core loss not
 // known gives no temperature and no verdict (the surface and the copper's
 // loss at 20 degrees C are still there); a winding that runs away thermally
-// has no temperature and its verdict is no.
+// has no temperature and its verdict is no; a winding so hot that the
+// material's line through its saturation figures has reached 0 there has no
+// saturation flux density known, and is taken as saturating (see
+// hot_saturation.h).
 #pragma once
 
 #include "thermal/hot_saturation.h"
@@ -33,8 +36,10 @@ struct Heat {
     WoundSurface surface;
     bool known;            // the core loss is known, so the rest is worked out
     SteadyState state;     // settled or running away
-    double bsatHotGauss;   // at the winding's temperature; NaN: not known
+    double bsatHotGauss;   // at the winding's temperature; NaN: not known, or beyond the figures
     bool runsCool;         // the verdict; false when not known
+    SaturationBasis bsatBasis;  // how bsatHotGauss was found; None when given by hand or not worked out
+    bool saturates;        // the flux is above bsatHotGauss, or it is beyond the material's figures
 };
 
 Heat heatOf(const HeatInputs& in);

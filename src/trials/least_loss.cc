@@ -46,6 +46,8 @@ double mostSaturationFrom(const WoundDesign& design, double lowestC) {
     if (design.material == nullptr) return kInfinity;
     const CoreMaterial& m = *design.material;
     if (!(m.bsat100T <= m.bsat25T) && !std::isnan(m.bsat25T) && !std::isnan(m.bsat100T)) return kInfinity;
+    // Past where the line reaches 0 every design saturates: none is below.
+    if (beyondFiguresFrom(m.bsat25T, m.bsat100T, lowestC)) return 0;
     const double at = saturationAt(m.bsat25T, m.bsat100T, lowestC).Bsat;
     return std::isnan(at) ? kInfinity : GAUSS_PER_TESLA * at;
 }
@@ -65,7 +67,7 @@ struct Best {
 
 double candidateLoss(const Row& row) {
     if (!row.winding.fits || !row.heated || !row.heat.known || !row.heat.state.settled) return kInfinity;
-    if (row.trial.B > row.heat.bsatHotGauss) return kInfinity;  // false when none is known
+    if (row.heat.saturates) return kInfinity;
     return row.heat.state.totalLoss;
 }
 

@@ -184,12 +184,12 @@ TEST(LeastLoss, ItNeedsFewDesigns) {
 
 // When nothing works, the branch and bound and the scan say the same: not
 // found, with the same most turns that fit, for the same reason. The last
-// case's flux is above any saturation the winding could see, and each of its
-// designs runs away: a range of turns dropped for saturating may be counted
-// so only when none of its designs can run away, else the reason would be
-// "saturates or runs away" where every design runs away.
+// case's windings settle so hot that 3C94's line is past its zero: they all
+// saturate, as the scan finds each one. (A range of turns is dropped for
+// saturating only when none of its designs can run away instead, else the
+// reason could read "saturates or runs away" where every design runs away.)
 TEST(LeastLoss, WhenNoGapWorksTheScanSaysWhyAlike) {
-    WoundDesign runaway = typedPart({120, 1.2, 60}, 4, 2, 1, nullptr, 2000, awg(21));
+    WoundDesign runaway = typedPart({1e36, 1e34, 60}, 4, 2, 1, nullptr, 2000, awg(21));
     runaway.givenLossDensity = 1e9;  // 1e6 mW/cm3 at every gap
     using enum LeastLossFailure;
     const struct {
@@ -200,7 +200,7 @@ TEST(LeastLoss, WhenNoGapWorksTheScanSaysWhyAlike) {
         {"AWG 14 on 0077083A7", stockPart({120, 1.2, 60}, "0077083A7", awg(14)), NoneFits, NoneFits},
         {"a loss no surface sheds", runaway, AllRunAway, AllRunAway},
         {"3C94 at 5 A", stockPart({120, 5, 60}, "TX140/106/25-3C94", awg(15)), AllSaturate, AllSaturate},
-        {"3C94 at 2 A, AWG 30", stockPart({120, 2, 60}, "TX20/10/7-3C94", awg(30)), AllRunAway, AllRunAway},
+        {"3C94 at 2 A, AWG 30", stockPart({120, 2, 60}, "TX20/10/7-3C94", awg(30)), AllSaturate, AllSaturate},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

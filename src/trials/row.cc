@@ -71,6 +71,8 @@ Row evaluateRow(const WoundDesign& design, const GapPoint& gap) {
         if (design.Bsat && row.heated && std::isfinite(row.heat.bsatHotGauss)) {
             row.fluxPercentOfBsat = 100 * row.trial.B / row.heat.bsatHotGauss;
             row.saturates = row.trial.B > row.heat.bsatHotGauss;
+        } else if (design.Bsat && row.heated && row.heat.bsatBasis == SaturationBasis::BeyondFigures) {
+            row.saturates = true;  // the percentage stays that of the figure the design names
         }
     }
     return row;

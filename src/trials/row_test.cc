@@ -99,10 +99,12 @@ TEST(RowHeat, AHeightTypedIsTheHeightWoundAndCooled) {
     EXPECT_EQ(9.091793266417165, row.heat.state.totalLoss);
 }
 
-// A loss that the surface cannot shed below the ceiling of 1000 C: the row
+// A loss that no temperature a double holds sheds (1e36 V, 1e34 A): the row
 // says thermal runaway, has no temperature, and does not run cool.
 TEST(RowHeat, ARunawayHasNoTemperatureAndTheVerdictNo) {
-    WoundDesign w = examplePart();
+    WoundDesign w = typedCoreDesign({1e36, 1e34, 60}, 4, 2, 1, 2000, 0, nullptr);
+    w.height = heightFromArea(w.design);
+    w.winding = WindingSpec{*awgWire(21, Insulation::Heavy), 40};
     w.givenLossDensity = 1e9;  // 1e6 mW/cm3
     const Row row = rowAt(w, 0.05);
     ASSERT_TRUE(row.heat.known);

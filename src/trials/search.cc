@@ -25,8 +25,8 @@ std::optional<SkipReason> missingFigures(const CoreMaterial& m) {
 }
 
 bool wanted(const SearchFilters& filters, const CatalogueCore& core) {
-    if (!filters.maker.empty() && !holdsText(core.maker, filters.maker)) return false;
-    if (!filters.material.empty() && !holdsText(core.material, filters.material)) return false;
+    if (!filters.maker.empty() && !nameHoldsText(core.maker, filters.maker)) return false;
+    if (!filters.material.empty() && !nameHoldsText(core.material, filters.material)) return false;
     if (filters.family && core.coreMaterial->family != *filters.family) return false;
     if (filters.maxOutsideMm && core.outsideMm > *filters.maxOutsideMm) return false;
     if (filters.maxHeightMm && core.heightMm > *filters.maxHeightMm) return false;

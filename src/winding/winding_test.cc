@@ -52,6 +52,37 @@ TEST(Wire, ABareWireTakesTheEnamelOfTheNearestGauge) {
     EXPECT_EQ(DiameterBasis::Given, given.basis);
 }
 
+// The nearest gauge is looked for among the half sizes too, in the builds
+// that have them; of two as near, the thicker. Bare diameters from the
+// table, mm: heavy 10.5 2.443, 11 2.304, 11.5 2.174, 12 2.052; 21 0.723,
+// 21.5 0.683; triple and quad have no 11.5.
+TEST(Wire, TheNearestGaugeIncludesTheHalfSizes) {
+    const double midway = (2.304 / 25.4 + 2.174 / 25.4) / 2;  // between 11 and 11.5
+    ASSERT_EQ(midway - 2.174 / 25.4, 2.304 / 25.4 - midway);  // as near, in double
+    const struct {
+        double bare;  // in
+        Insulation insulation;
+        double awg;   // the gauge whose enamel it takes
+    } cases[] = {
+        {2.2 / 25.4, Insulation::Heavy, 11.5},   // 0.026 mm from 11.5, 0.104 from 11
+        {2.2 / 25.4, Insulation::Single, 11.5},
+        {2.2 / 25.4, Insulation::Triple, 11},    // no 11.5 in triple
+        {2.2 / 25.4, Insulation::Quad, 11},
+        {0.7 / 25.4, Insulation::Heavy, 21.5},   // 0.017 mm from 21.5, 0.023 from 21
+        {2.1 / 25.4, Insulation::Heavy, 12},
+        {midway, Insulation::Heavy, 11},         // a tie: the thicker
+    };
+    for (const auto& c : cases) {
+        const Wire gauge = *awgWire(c.awg, c.insulation);
+        const Wire wire = *bareWireWithNearestEnamel(c.bare, c.insulation);
+        EXPECT_EQ(c.bare + (gauge.insulated - gauge.bare), wire.insulated) << c.bare * 25.4 << " mm";
+        EXPECT_EQ(gauge.basis, wire.basis) << c.bare * 25.4 << " mm";
+    }
+    // The enamels told apart: 11.5 heavy adds 0.087 mm, 11 heavy 0.089 mm.
+    EXPECT_NE(awgWire(11.5, Insulation::Heavy)->insulated - awgWire(11.5, Insulation::Heavy)->bare,
+              awgWire(11, Insulation::Heavy)->insulated - awgWire(11, Insulation::Heavy)->bare);
+}
+
 TEST(Wire, TheThinnestGaugeThatCarriesTheCurrent) {
     // 1.2 A at 3 A/mm2 needs 0.4 mm2: AWG 21 (0.724 mm) has 0.412, AWG 22 (0.643 mm) 0.325.
     EXPECT_EQ(21, thinnestAwgFor(1.2, 3, Insulation::Heavy)->size);

@@ -56,7 +56,8 @@ Wire bareWire(double bare, double build) {
 
 std::optional<Wire> bareWireWithNearestEnamel(double bare, Insulation insulation) {
     std::optional<Wire> nearest;
-    for (double awg : wholeAwgSizes(insulation)) {
+    // Thickest first, so that of two as near the thicker stays.
+    for (double awg : nemaSizes(static_cast<int>(insulation))) {
         const std::optional<Wire> gauge = awgWire(awg, insulation);
         if (gauge && (!nearest || std::fabs(gauge->bare - bare) < std::fabs(nearest->bare - bare))) nearest = gauge;
     }

@@ -64,8 +64,9 @@ std::optional<Wire> iecWire(double millimetres, Insulation insulation);
 Wire bareWire(double bare, double build);
 
 // A wire of copper diameter `bare` (in) with the enamel of the AWG of
-// `insulation` whose bare diameter is nearest (the thicker of two as near);
-// its basis is that gauge's. None when the table has no wire of that build.
+// `insulation` whose bare diameter is nearest, half sizes included where the
+// build has them (the thicker of two as near); its basis is that gauge's.
+// None when the table has no wire of that build.
 std::optional<Wire> bareWireWithNearestEnamel(double bare, Insulation insulation);
 
 // The copper area of a wire of bare diameter `bare` inches, mm^2.
