@@ -60,6 +60,7 @@ std::string finishRequest(Reading& r, TrialRequest& request) {
     WoundDesign& design = request.design;
     design = core != nullptr ? stockCoreDesign(line, *core, ur)
                              : typedCoreDesign(line, r.number(Outside), r.number(Inside), r.number(Area), ur, 0, material);
+    choosePermeability(design, r.has(Permeability) ? std::optional<double>(r.number(Permeability)) : std::nullopt);
     problem = checkDesign(r, design.design);
     if (problem.empty()) problem = checkAbove(r, Height, 0, false);
     if (problem.empty()) problem = checkAbove(r, Bsat, 0, false);
@@ -69,6 +70,12 @@ std::string finishRequest(Reading& r, TrialRequest& request) {
         r.header.heightGiven = r.has(Height);
     }
     judgeSaturationBy(design, r.has(Bsat) ? std::optional<double>(r.number(Bsat)) : std::nullopt);
+    for (OptionId id : {MinCurrent, MaxCurrent}) {
+        problem = checkAbove(r, id, 0, false);
+        if (!problem.empty()) return problem;
+    }
+    if (r.has(MinCurrent)) design.Imin = r.number(MinCurrent);
+    if (r.has(MaxCurrent)) design.Imax = r.number(MaxCurrent);
     problem = readWinding(r, design);
     if (problem.empty()) problem = readHeat(r, design);
     if (!problem.empty()) return problem;

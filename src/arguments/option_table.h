@@ -47,6 +47,8 @@ enum class OptionId {
     Ambient,
     MaxRise,
     CoreLossDensity,
+    MinCurrent,
+    MaxCurrent,
     Measured,
     Wound,
     Format,

@@ -90,6 +90,12 @@ std::string finishSearch(Reading& r, SearchRequest& search) {
     }
     if (r.has(MaxFluxPercent)) search.maxFluxPercent = r.number(MaxFluxPercent);
     if (r.has(ThickestAwg)) search.thickestAwg = r.number(ThickestAwg);
+    for (OptionId id : {MinCurrent, MaxCurrent}) {
+        problem = checkAbove(r, id, 0, false);
+        if (!problem.empty()) return problem;
+    }
+    if (r.has(MinCurrent)) search.Imin = r.number(MinCurrent);
+    if (r.has(MaxCurrent)) search.Imax = r.number(MaxCurrent);
     r.header.verbose = r.has(Verbose);
     search.insulation = insulationOf(r);
     problem = readFillLimit(r, search.maxFillPercent);

@@ -162,7 +162,7 @@ bool materialMatches(const CoreMaterial& material, std::string_view text) {
 }  // namespace
 
 void listCores(Console& console, std::string_view text, OutputFormat format) {
-    writeListing(console, catalogueCores(), kCoreColumns, format, coreMatches, text, "cores");
+    writeListing(console, everyCore(), kCoreColumns, format, coreMatches, text, "cores");
 }
 
 void listMaterials(Console& console, std::string_view text, OutputFormat format) {

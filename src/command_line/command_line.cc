@@ -103,11 +103,13 @@ bool everyLossKnown(const TrialRequest& request, const EarlyRows& early) {
     return true;
 }
 
-// The message for a row with figures that are not finite; "" when all are.
-std::string rowNotFinite(const TrialRequest& request, const RowsHeader& header, const Row& row) {
+// The message for a row with figures that are not finite, or whose curve
+// reaches no trial, and its exit status; "" when there is none.
+std::pair<std::string, int> rowProblem(const TrialRequest& request, const RowsHeader& header, const Row& row) {
+    if (!row.reached) return {curveUnreachedMessage(request, header, row), 1};
     const std::vector<Figure> unfinite = unfiniteFigures(request.design, row);
-    if (unfinite.empty()) return "";
-    return notFiniteMessage(request, header, row.gap.source, row.trial.G, unfinite);
+    if (unfinite.empty()) return {"", 0};
+    return {notFiniteMessage(request, header, row.gap.source, row.trial.G, unfinite), 2};
 }
 
 // Tells what went wrong in drawing the picture, if anything; whether it was drawn.
@@ -131,8 +133,8 @@ int runRows(Console& console, const TrialRequest& request, const RowsHeader& hea
     for (const auto* rows : {&early.first, &early.last}) {
         for (const std::optional<Row>& row : *rows) {
             if (!row) continue;
-            const std::string problem = rowNotFinite(request, header, *row);
-            if (!problem.empty()) return refuse(console, problem, 2);
+            const auto [problem, status] = rowProblem(request, header, *row);
+            if (!problem.empty()) return refuse(console, problem, status);
         }
     }
     const std::vector<std::string> notes = rowNotes(request, header, plan, everyLossKnown(request, early));
@@ -161,8 +163,8 @@ int runRows(Console& console, const TrialRequest& request, const RowsHeader& hea
                 write(*early.last[s]);
             } else {
                 const Row row = evaluateRow(request.design, gapPoint(request, plan, s, k));
-                const std::string problem = rowNotFinite(request, header, row);
-                if (!problem.empty()) return refuse(console, problem, 2);
+                const auto [problem, status] = rowProblem(request, header, row);
+                if (!problem.empty()) return refuse(console, problem, status);
                 write(row);
             }
         }

@@ -28,12 +28,16 @@ TEST(CsvWriter, CsvHeaderAndRowsAreTheTrialsBitForBit) {
     EXPECT_EQ(0, r.status);
     const std::vector<std::string> lines = csvLines(r.out);
     ASSERT_EQ(kGaps.size() + 1, lines.size());
-    EXPECT_EQ("gap_in,gap_mm,inductance_mH,turns,volts_per_turn,flux_gauss", lines[0]);
+    EXPECT_EQ("gap_in,gap_mm,inductance_mH,turns,volts_per_turn,flux_gauss,permeability,permeability_basis", lines[0]);
     for (std::size_t i = 0; i < kGaps.size(); ++i) {
         const Trial t = trialAt(kExampleDesign, kGaps[i].inches);
+        std::vector<std::string> cells = split(lines[i + 1], ',');
+        ASSERT_EQ(8u, cells.size());
+        EXPECT_EQ("typed", cells.back());
+        cells.pop_back();
         std::vector<double> fields;
-        for (const std::string& cell : split(lines[i + 1], ',')) fields.push_back(numberOf(cell));
-        const std::vector<double> expected = {t.G, kGaps[i].millimetres, 1000 * t.L, t.N, t.VT, t.B};
+        for (const std::string& cell : cells) fields.push_back(numberOf(cell));
+        const std::vector<double> expected = {t.G, kGaps[i].millimetres, 1000 * t.L, t.N, t.VT, t.B, 2000};
         EXPECT_EQ(expected, fields) << lines[i + 1];
     }
 }
@@ -45,13 +49,13 @@ TEST(CsvWriter, EachWindingColumnIsTheWindingOfItsTrial) {
     const std::vector<std::string> keys = split(lines[0], ',');
     const std::vector<std::string> expectedKeys = {
         "gap_in",           "gap_mm",           "inductance_mH",       "turns",
-        "volts_per_turn",   "flux_gauss",       "awg",                 "wire_bare_in",
+        "volts_per_turn",   "flux_gauss",       "permeability",        "permeability_basis", "awg", "wire_bare_in",
         "wire_diameter_in", "wire_diameter_basis", "turns_wound",      "layers",
         "fill_percent",     "copper_fill_percent", "fits",             "wire_length_ft",
         "resistance_ohm",   "voltage_drop_V",   "current_density_A_mm2", "core_loss_W",
         "core_loss_basis",  "copper_loss_W",    "copper_loss_20C_W",   "total_loss_W",
         "surface_cm2",      "temperature_rise_C", "temperature_rise_low_C", "winding_temperature_C",
-        "thermal_runaway",  "bsat_hot_gauss",   "runs_cool"};
+        "thermal_runaway",  "bsat_hot_gauss",   "runs_cool",           "works"};
     EXPECT_EQ(expectedKeys, keys);
     const Wire wire = *awgWire(21, Insulation::Heavy);
     for (std::size_t row = 0; row < 2; ++row) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "command_line/row_columns.h"
 #include "cores/effective_parameters.h"
 #include "numbers/shortest_text.h"
 
@@ -50,6 +51,8 @@ void appendCore(std::string& out, const CatalogueCore& core) {
     appendMember(out, "le_mm", e.leMm);
     appendMember(out, "Ve_mm3", e.VeMm3);
     appendMember(out, "window_mm2", e.windowMm2);
+    appendKey(out, "stock_on_record");
+    out += core.stockNotOnRecord ? "false" : "true";
     out += '}';
 }
 
@@ -124,7 +127,9 @@ void appendJsonInputs(std::string& out, const WoundDesign& request, bool heightG
     appendMember(out, "outside_in", d.Dout);
     appendMember(out, "inside_in", d.Din);
     appendMember(out, "area_in2", d.A);
-    appendMember(out, "permeability", d.ur);
+    appendMember(out, "permeability", request.curve != nullptr ? request.mui : d.ur);
+    appendMember(out, "permeability_basis", permeabilityBasisName(request.permeabilityBasis));
+    if (request.curve != nullptr) appendMember(out, "permeability_curve", request.curve->material);
     if (request.core != nullptr || heightGiven) appendMember(out, "height_in", request.height);
     if (request.core != nullptr) appendCore(out, *request.core);
     if (request.material != nullptr) appendMaterial(out, *request.material);

@@ -132,11 +132,26 @@ std::string refusalMessage(const TrialRequest& request, const RowsHeader& header
         case GapRefusal::Reason::NoLeastLoss:
             return gapOptionNamed(request, header, refusal.source) + " finds no gap: " +
                    leastLossFailureText(refusal.leastLoss);
+        case GapRefusal::Reason::CurveUnreached:
+            return gapOptionNamed(request, header, refusal.source) +
+                   " asks more of the core than its permeability curve gives: no number of turns reaches the "
+                   "inductance on it";
     }
     return "";
 }
 
 int refusalStatus(const GapRefusal& refusal) { return refusal.reason == GapRefusal::Reason::NotFinite ? 2 : 1; }
+
+std::string curveUnreachedMessage(const TrialRequest& request, const RowsHeader& header, const Row& row) {
+    std::string message = gapOptionNamed(request, header, row.gap.source) + " gives";
+    if (request.gaps[row.gap.source].kind == GapKind::Sweep) {
+        message += ", at the gap ";
+        appendShortest(message, row.trial.G);
+        message += " in,";
+    }
+    return message + " a trial that the core's permeability curve cannot reach: no number of turns reaches the "
+                     "inductance on it";
+}
 
 std::vector<std::string> rowNotes(const TrialRequest& request, const RowsHeader& header, const GapPlan& plan,
                                   bool everyLossKnown) {
@@ -213,6 +228,7 @@ std::string skipReasonText(SkipReason reason) {
         case SkipReason::NoPermeability: return "no permeability on record";
         case SkipReason::NoSaturation: return "no saturation on record";
         case SkipReason::NoLossModel: return "no loss model on record";
+        case SkipReason::CurveUnreached: return "its permeability curve cannot reach the inductance";
     }
     return "";
 }

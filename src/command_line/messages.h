@@ -32,6 +32,9 @@ std::string notFiniteMessage(const TrialRequest& request, const RowsHeader& head
 std::string refusalMessage(const TrialRequest& request, const RowsHeader& header, const GapRefusal& refusal);
 int refusalStatus(const GapRefusal& refusal);
 
+// A row of a gap whose trial the core's permeability curve cannot reach.
+std::string curveUnreachedMessage(const TrialRequest& request, const RowsHeader& header, const Row& row);
+
 // What standard error is told before the rows, in order: what the design
 // lacks for a verdict (a saturation flux density, a core loss, unless
 // `everyLossKnown`: a grade's one figure serves every row that lies at its

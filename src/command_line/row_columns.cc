@@ -33,6 +33,32 @@ constexpr Column kInductance{"inductance_mH", "L mH", 10, 1,
 constexpr Column kTurns{"turns", "turns", 8, 0, [](R r, W) { return numberCell(r.trial.N); }};
 constexpr Column kVoltsPerTurn{"volts_per_turn", "V/turn", 10, 3, [](R r, W) { return numberCell(r.trial.VT); }};
 constexpr Column kFlux{"flux_gauss", "B gauss", 10, 0, [](R r, W) { return numberCell(r.trial.B); }};
+}  // namespace
+
+std::string_view permeabilityBasisName(PermeabilityBasis basis) {
+    switch (basis) {
+        case PermeabilityBasis::Typed: return "typed";
+        case PermeabilityBasis::Material: return "material";
+        case PermeabilityBasis::AcFluxCurve: return "AC flux curve";
+        case PermeabilityBasis::DcBiasCurve: return "DC bias curve at the peak field";
+    }
+    return "";
+}
+
+namespace {
+
+constexpr Column kPermeability{"permeability", "ur", 8, 1, [](R r, W) { return numberCell(r.mu); }};
+constexpr Column kPermeabilityBasis{"permeability_basis", "", 0, 0,
+                                    [](R, W w) { return textCell(permeabilityBasisName(w.permeabilityBasis)); }};
+constexpr Column kLminCurrent{"inductance_at_min_current_mH", "L min mH", 10, 1,
+                              [](R r, W) { return numberIfThere(MILLIHENRIES_PER_HENRY * r.LminCurrent); }};
+constexpr Column kHolds{"holds_inductance", "holds", 7, 0, [](R r, W) { return flagCell(r.holdsInductance); }};
+constexpr Column kBmaxCurrent{"flux_at_max_current_gauss", "B max G", 10, 0,
+                              [](R r, W) { return numberIfThere(r.BmaxCurrent); }};
+constexpr Column kSaturatesAtMax{"saturates_at_max_current", "sat max", 9, 0,
+                                 [](R r, W) { return flagCell(r.saturatesAtMaxCurrent); }};
+constexpr Column kWorks{"works", "works", 7, 0, [](R r, W) { return warmed(r) ? flagCell(r.works) : Cell{}; }};
+
 constexpr Column kSolvedFor{"solved_for", "", 0, 0, solvedFor};
 constexpr Column kPercentOfBsat{"flux_percent_of_bsat", "% Bsat", 8, 1,
                                 [](R r, W) { return numberCell(r.fluxPercentOfBsat); }};
@@ -85,13 +111,15 @@ constexpr Column kBsatHot{"bsat_hot_gauss", "Bsat G", 8, 0,
                           [](R r, W) { return warmed(r) ? numberIfThere(r.heat.bsatHotGauss) : Cell{}; }, "-"};
 constexpr Column kRunsCool{"runs_cool", "cool", 6, 0, [](R r, W) { return warmed(r) ? flagCell(r.heat.runsCool) : Cell{}; }};
 
-constexpr Column kTrialColumns[] = {kGapIn, kGapMm, kInductance, kTurns, kVoltsPerTurn, kFlux};
+constexpr Column kTrialColumns[] = {kGapIn, kGapMm, kInductance, kTurns, kVoltsPerTurn, kFlux, kPermeability,
+                                    kPermeabilityBasis};
 constexpr Column kSaturationColumns[] = {kPercentOfBsat, kSaturates};
 constexpr Column kWindingColumns[] = {kAwg,      kWireBare, kWireDiameter, kWireBasis,  kTurnsWound,
                                       kLayers,   kFill,     kCopperFill,   kFits,       kWireLength,
                                       kResistance, kVoltageDrop, kCurrentDensity};
 constexpr Column kHeatColumns[] = {kCoreLoss, kCoreLossBasis, kCopperLoss, kCopperLoss20, kTotalLoss, kSurface,
-                                   kRise,     kRiseLow,       kWindingTemperature, kRunaway, kBsatHot, kRunsCool};
+                                   kRise,     kRiseLow,       kWindingTemperature, kRunaway, kBsatHot, kRunsCool,
+                                   kWorks};
 
 std::string_view bsatBasisWords(BsatBasis basis) {
     switch (basis) {
@@ -103,14 +131,14 @@ std::string_view bsatBasisWords(BsatBasis basis) {
 }
 
 constexpr Column kPartNumber{"part_number", "part number", 17, -1, [](R, W w) { return textCell(w.core->partNumber); }};
-constexpr Column kMaker{"maker", "maker", 10, -1, [](R, W w) { return textCell(w.core->maker); }};
+constexpr Column kMaker{"maker", "maker", 11, -1, [](R, W w) { return textCell(w.core->maker); }};
 constexpr Column kMaterial{"material", "material", 16, -1, [](R, W w) { return textCell(w.core->material); }};
 constexpr Column kCoreVolume{"core_volume_cm3", "Ve cm3", 8, 2, [](R, W w) { return numberCell(w.coreVolumeCm3); }};
 constexpr Column kCopperVolume{"copper_volume_cm3", "", 0, 0, [](R r, W w) {
                                    return numberCell(copperVolumeCm3(r.winding, w.winding->wire));
                                }};
 constexpr Column kBsat{"bsat_gauss", "Bsat G", 9, 0, [](R, W w) { return w.Bsat ? numberCell(*w.Bsat) : Cell{}; }};
-constexpr Column kBsatBasis{"bsat_basis", "basis", 0, -1, [](R, W w) { return textCell(bsatBasisWords(w.bsatBasis)); }};
+constexpr Column kBsatBasis{"bsat_basis", "basis", 5, -1, [](R, W w) { return textCell(bsatBasisWords(w.bsatBasis)); }};
 
 // The wound part's size: the core's, then its own over the winding.
 double woundMm(R r, double WoundSurface::*cm) { return r.heated ? kMillimetresPerCentimetre * (r.heat.surface.*cm) : std::nan(""); }
@@ -127,10 +155,14 @@ constexpr Column kCopperMass{"copper_mass_g", "Cu g", 7, 0, [](R r, W w) {
                                  return numberIfThere(kCopperDensity * copperVolumeCm3(r.winding, w.winding->wire));
                              }};
 
-constexpr Column kCoreColumns[] = {kPartNumber, kMaker,        kMaterial,     kCoreVolume, kCopperVolume,
+constexpr Column kStock{"stock_on_record", "stock", 0, -1,
+                        [](R, W w) { return textCell(w.core->stockNotOnRecord ? "?" : "yes"); }};
+constexpr Column kStockFlag{"stock_on_record", "", 0, 0, [](R, W w) { return flagCell(!w.core->stockNotOnRecord); }};
+
+constexpr Column kCoreColumns[] = {kPartNumber, kStockFlag, kMaker,        kMaterial,     kCoreVolume, kCopperVolume,
                                    kOutside,    kInside,       kHeight,       kWoundOutside, kWoundHeight,
                                    kEnvelope,   kCopperMass};
-constexpr Column kCoreBlock[] = {kPartNumber, kMaker, kMaterial, kBsat, kBsatBasis};
+constexpr Column kCoreBlock[] = {kPartNumber, kMaker, kMaterial, kBsat, kBsatBasis, kStock};
 constexpr Column kSizeBlock[] = {kOutside,  kInside,    kHeight,     kWoundOutside,
                                  kWoundHeight, kEnvelope, kCopperMass, kCoreVolume};
 
@@ -147,6 +179,8 @@ ColumnShape shapeOf(const TrialRequest& request) {
     for (const GapSpec& gap : request.gaps) shape.solvedFor = shape.solvedFor || solvedGap(gap.kind);
     shape.saturation = request.design.Bsat.has_value();
     shape.wound = request.design.winding.has_value();
+    shape.minCurrent = request.design.Imin.has_value();
+    shape.maxCurrent = request.design.Imax.has_value();
     return shape;
 }
 
@@ -160,6 +194,14 @@ std::vector<Column> rowColumns(const ColumnShape& shape) {
         add(kWindingColumns);
         add(kHeatColumns);
     }
+    if (shape.minCurrent) {
+        columns.push_back(kLminCurrent);
+        columns.push_back(kHolds);
+    }
+    if (shape.maxCurrent) {
+        columns.push_back(kBmaxCurrent);
+        columns.push_back(kSaturatesAtMax);
+    }
     return columns;
 }
 
@@ -172,6 +214,12 @@ std::span<const Column> coreBlock() { return kCoreBlock; }
 std::span<const Column> sizeBlock() { return kSizeBlock; }
 std::span<const Column> heatBlock() { return kHeatBlock; }
 const Column& gapColumn() { return kGapIn; }
+const Column& permeabilityColumn() { return kPermeability; }
+std::span<const Column> rangeBlock(bool minCurrent, bool maxCurrent) {
+    static constexpr Column kBoth[] = {kLminCurrent, kHolds, kBmaxCurrent, kSaturatesAtMax};
+    if (minCurrent && maxCurrent) return kBoth;
+    return minCurrent ? std::span<const Column>(kBoth).first(2) : std::span<const Column>(kBoth).subspan(2, maxCurrent ? 2 : 0);
+}
 const Column& awgColumn() { return kAwg; }
 
 }  // namespace ballast

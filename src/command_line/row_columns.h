@@ -26,13 +26,19 @@ struct Column {
     std::string_view missing = "";  // what the table shows for a cell that is not there
 };
 
-// What a design's rows carry: the trial's always; what each gap was solved
-// for when any was; saturation with a saturation flux density; the winding
-// and its heat when each trial is wound.
+// What a design's rows carry: the trial's always, with the permeability it
+// used and where that comes from; what each gap was solved for when any was;
+// saturation with a saturation flux density; the winding and its heat, with
+// the verdict, when each trial is wound; the current range when asked.
+// "typed", "material", "AC flux curve" or "DC bias curve at the peak field".
+std::string_view permeabilityBasisName(PermeabilityBasis basis);
+
 struct ColumnShape {
     bool solvedFor = false;
     bool saturation = false;
     bool wound = false;
+    bool minCurrent = false;
+    bool maxCurrent = false;
 };
 
 ColumnShape shapeOf(const TrialRequest& request);
@@ -59,6 +65,12 @@ std::span<const Column> sizeBlock();
 // The column of a row's gap in inches, which keys a single design's blocks,
 // and that of the wire's gauge.
 const Column& gapColumn();
+// The column of the permeability a trial used, which a single design's
+// table shows when it follows a curve.
+const Column& permeabilityColumn();
+// The table's block of the current range: the inductance at the least
+// current, the flux at the most, each with its verdict, as asked.
+std::span<const Column> rangeBlock(bool minCurrent, bool maxCurrent);
 const Column& awgColumn();
 
 }  // namespace ballast

@@ -48,7 +48,7 @@ void writeSearchTable(Console& console, const SearchRequest& search, const Searc
     const std::size_t cores = coresWorking(outcome);
     out += " on " + std::to_string(cores) + " of " + std::to_string(outcome.coresSearched) + " cores searched";
     if (designs.size() < outcome.working.size()) {
-        out += "; the best " + std::to_string(std::min(search.top, cores)) + (search.top == 1 ? " core" : " cores");
+        out += ";\nthe best " + std::to_string(std::min(search.top, cores)) + (search.top == 1 ? " core" : " cores");
         if (search.designsPerCore > 1) out += ", up to " + std::to_string(search.designsPerCore) + " designs each";
     }
     out += '\n';
@@ -65,6 +65,11 @@ void writeSearchTable(Console& console, const SearchRequest& search, const Searc
         return [&out, columns](const SearchDesign& d) { appendBlockCells(out, columns, d.row, d.design); };
     };
     block(coreBlock(), cellsOf(coreBlock()));
+    for (std::size_t i : designs) {
+        if (!outcome.working[i].design.core->stockNotOnRecord) continue;
+        out += "   ? a size in a mix: whether the maker stocks it is not on record\n";
+        break;
+    }
     block(sizeBlock(), cellsOf(sizeBlock()));
     std::vector<Column> trial{gapColumn()};
     trial.insert(trial.end(), trialBlock(true).begin(), trialBlock(true).end());

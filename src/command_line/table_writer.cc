@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "command_line/row_columns.h"
 #include "command_line/table_blocks.h"
@@ -36,7 +37,9 @@ void appendCore(std::string& out, const CatalogueCore& core) {
     out += core.maker;
     out += ", ";
     out += core.material;
-    out += ")\nCore size              ";
+    out += ")\n";
+    if (core.stockNotOnRecord) out += "Stock                  whether the maker stocks this size in this mix is not on record\n";
+    out += "Core size              ";
     appendShortest(out, core.outsideMm);
     out += " x ";
     appendShortest(out, core.insideMm);
@@ -173,6 +176,26 @@ void appendTrim(std::string& out, const TrimResult& t) {
     out += " in\n";
 }
 
+// The permeability: as typed or the material's, or the curve followed.
+void appendPermeability(std::string& out, const WoundDesign& w) {
+    if (w.curve == nullptr) {
+        appendInput(out, "Relative permeability  ", w.design.ur, "\n");
+        return;
+    }
+    appendInput(out, "Relative permeability  ", w.mui, " initially; the ");
+    out += w.curve->material;
+    out += w.permeabilityBasis == PermeabilityBasis::AcFluxCurve ? " AC flux curve at the peak B\n"
+                                                                 : " DC bias curve at B / ur\n";
+}
+
+// The trial block: with the permeability each trial used on a curve.
+std::vector<Column> trialColumns(const WoundDesign& w) {
+    const std::span<const Column> block = trialBlock(w.Bsat.has_value());
+    std::vector<Column> columns(block.begin(), block.end());
+    if (w.curve != nullptr) columns.push_back(permeabilityColumn());
+    return columns;
+}
+
 // The key of a single design's rows: the gap in inches.
 void appendGap(std::string& out, const Row& row) {
     const Column& gap = gapColumn();
@@ -200,14 +223,14 @@ void beginTable(Console& console, TableWriter&, const TrialRequest& request, con
         appendInput(out, "Core area              ", d.A, " in2\n");
         if (header.heightGiven) appendInput(out, "Height                 ", w.height, " in\n");
     }
-    appendInput(out, "Relative permeability  ", d.ur, "\n");
+    appendPermeability(out, w);
     if (w.material != nullptr) appendMaterial(out, *w.material);
     appendBsat(out, w);
     if (w.winding) {
         appendWire(out, *w.winding);
         appendHeatInputs(out, w);
     }
-    appendBlockHeading(out, gapColumn().heading, gapColumn().width, trialBlock(w.Bsat.has_value()));
+    appendBlockHeading(out, gapColumn().heading, gapColumn().width, trialColumns(w));
     writeText(console, out);
 }
 
@@ -215,11 +238,24 @@ void writeTableRow(Console& console, TableWriter& writer, const TrialRequest& re
     const WoundDesign& design = request.design;
     std::string out;
     appendGap(out, row);
-    appendBlockCells(out, trialBlock(design.Bsat.has_value()), row, design);
+    appendBlockCells(out, trialColumns(design), row, design);
     if (design.Bsat && row.saturates) out += "  SATURATES";
     if (row.gap.kind == GapKind::LeastLoss) out += "  least loss";
     out += '\n';
     writeText(console, out);
+    const std::span<const Column> range = rangeBlock(design.Imin.has_value(), design.Imax.has_value());
+    if (!range.empty()) {
+        if (writer.rangeBlock.kept.empty() && writer.rangeBlock.spill == nullptr) {
+            std::string heading;
+            appendBlockHeading(heading, gapColumn().heading, gapColumn().width, range);
+            defer(writer.rangeBlock, heading);
+        }
+        std::string line;
+        appendGap(line, row);
+        appendBlockCells(line, range, row, design);
+        line += '\n';
+        defer(writer.rangeBlock, line);
+    }
     if (!design.winding) return;
 
     if (!writer.anyWindingRow) {
@@ -246,7 +282,9 @@ void writeTableRow(Console& console, TableWriter& writer, const TrialRequest& re
 int endTable(Console& console, TableWriter& writer, const TrimResult* trim) {
     int error = writeDeferred(console, writer.windingBlock);
     const int heatError = writeDeferred(console, writer.heatBlock);
+    const int rangeError = writeDeferred(console, writer.rangeBlock);
     if (error == 0) error = heatError;
+    if (error == 0) error = rangeError;
     if (trim != nullptr) {
         std::string out;
         appendTrim(out, *trim);

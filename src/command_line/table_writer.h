@@ -17,6 +17,7 @@ namespace ballast {
 struct TableWriter {
     DeferredText windingBlock;  // its header comes with its first row
     DeferredText heatBlock;     // likewise
+    DeferredText rangeBlock;    // the current range, when asked
     bool anyWindingRow = false;
 };
 

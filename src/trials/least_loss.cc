@@ -29,9 +29,7 @@ struct Turns {
         auto found = rows.find(n);
         if (found != rows.end()) return found->second;
         ++examined;
-        GapPoint point;
-        point.G = gapForTurns(design.design, n).G;
-        return rows.emplace(n, evaluateRow(design, point)).first->second;
+        return rows.emplace(n, evaluateRow(design, turnsPoint(design, n))).first->second;
     }
 };
 
@@ -66,7 +64,7 @@ struct Best {
 }  // namespace
 
 double candidateLoss(const Row& row) {
-    if (!row.winding.fits || !row.heated || !row.heat.known || !row.heat.state.settled) return kInfinity;
+    if (!row.reached || !row.winding.fits || !row.heated || !row.heat.known || !row.heat.state.settled) return kInfinity;
     if (row.heat.saturates) return kInfinity;
     return row.heat.state.totalLoss;
 }
@@ -115,7 +113,11 @@ LeastLossGap finish(const WoundDesign& design, const Best& best, bool noneFits, 
         return result;
     }
     result.found = true;
-    result.G = best.turns < 0 ? 0 : gapForTurns(design.design, best.turns).G;
+    if (best.turns >= 0) {
+        const GapPoint point = turnsPoint(design, best.turns);
+        result.G = point.G;
+        result.mu = point.mu;
+    }
     return result;
 }
 
@@ -229,9 +231,7 @@ LeastLossGap leastLossGapByScan(const WoundDesign& design) {
     double mostFitting = 0;
     std::size_t examined = 1;
     for (double n = least; n <= most; ++n) {
-        GapPoint point;
-        point.G = gapForTurns(design.design, n).G;
-        const Row row = evaluateRow(design, point);
+        const Row row = evaluateRow(design, turnsPoint(design, n));
         ++examined;
         best.consider(row, n);
         if (row.winding.fits) mostFitting = n;

@@ -39,6 +39,7 @@ enum class LeastLossFailure { None, NoneFits, NoFiniteLoss, AllSaturate, AllRunA
 struct LeastLossGap {
     bool found = false;
     double G = 0;            // inches
+    double mu = 0;           // on a curve, the permeability solved with it (0 at gap 0: found there)
     LeastLossFailure failure = LeastLossFailure::None;
     std::size_t examined = 0;  // the designs worked out, gap 0 among them
     double mostTurnsFitting = 0;  // the most whole turns whose winding fits; 0 when none above gap 0's does

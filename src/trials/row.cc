@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "permeability/curve_trials.h"
+#include "solvers/gap_solvers.h"
 #include "units/units.h"
 
 namespace ballast {
@@ -53,12 +55,76 @@ void checkTrial(std::vector<Figure>& figures, const Trial& trial) {
     check(trial.B, Figure::PeakFlux);
 }
 
+// The design with the permeability `mu`.
+Design withPermeability(const Design& design, double mu) {
+    Design d = design;
+    d.ur = mu;
+    return d;
+}
+
+// The current range: the inductance at the least current and the flux at
+// the most, µ and B solved together on a curve.
+void currentRange(const WoundDesign& design, Row& row) {
+    const Design at = withPermeability(design.design, row.mu);
+    if (design.Imin) {
+        if (design.curve != nullptr) {
+            const CurveWound wound =
+                curveWoundAt(design.design, *design.curve, design.mui, row.trial.N, row.trial.G, *design.Imin);
+            row.LminCurrent = wound.reached ? wound.L : std::nan("");
+        } else {
+            row.LminCurrent = row.trial.L;  // a constant permeability: the same at any current
+        }
+        row.holdsInductance = row.LminCurrent >= row.trial.L;
+    }
+    if (design.Imax) {
+        if (design.curve != nullptr) {
+            const CurveWound wound =
+                curveWoundAt(design.design, *design.curve, design.mui, row.trial.N, row.trial.G, *design.Imax);
+            row.BmaxCurrent = wound.reached ? wound.B : std::nan("");
+        } else {
+            row.BmaxCurrent = computeFlux(row.trial.L, *design.Imax, at.A, row.trial.N);
+        }
+        double Bsat = design.Bsat ? *design.Bsat : std::nan("");
+        if (row.heated && row.heat.known && std::isfinite(row.heat.bsatHotGauss)) Bsat = row.heat.bsatHotGauss;
+        const bool beyond = row.heated && row.heat.bsatBasis == SaturationBasis::BeyondFigures;
+        row.saturatesAtMaxCurrent = std::isnan(row.BmaxCurrent) || beyond || row.BmaxCurrent > Bsat;
+    }
+}
+
 }  // namespace
+
+GapPoint turnsPoint(const WoundDesign& design, double turns) {
+    GapPoint point;
+    if (design.curve != nullptr) {
+        const CurveGap gap = curveGapForTurns(design.design, *design.curve, design.mui, turns);
+        point.G = gap.gap.G;
+        point.mu = std::isnan(gap.mu) ? std::nan("") : gap.mu;
+    } else {
+        point.G = gapForTurns(design.design, turns).G;
+    }
+    return point;
+}
 
 Row evaluateRow(const WoundDesign& design, const GapPoint& gap) {
     Row row;
     row.gap = gap;
-    row.trial = trialAt(design.design, gap.G);
+    if (std::isnan(gap.mu)) {
+        // On a curve that reaches no trial of these turns: nothing to wind.
+        row.reached = false;
+        row.mu = gap.mu;
+        row.trial = trialAt(withPermeability(design.design, gap.mu), gap.G);
+    } else if (gap.mu > 0) {
+        row.mu = gap.mu;
+        row.trial = trialAt(withPermeability(design.design, gap.mu), gap.G);
+    } else if (design.curve != nullptr) {
+        const CurveTrial trial = curveTrialAt(design.design, *design.curve, design.mui, gap.G);
+        row.reached = trial.reached;
+        row.mu = trial.mu;
+        row.trial = trial.trial;
+    } else {
+        row.mu = design.design.ur;
+        row.trial = trialAt(design.design, gap.G);
+    }
     if (design.Bsat) {
         row.fluxPercentOfBsat = 100 * row.trial.B / *design.Bsat;
         row.saturates = row.trial.B > *design.Bsat;
@@ -75,6 +141,10 @@ Row evaluateRow(const WoundDesign& design, const GapPoint& gap) {
             row.saturates = true;  // the percentage stays that of the figure the design names
         }
     }
+    currentRange(design, row);
+    row.works = row.reached && row.winding.fits && row.heated && row.heat.known && row.heat.state.settled &&
+                row.heat.runsCool && !row.saturates && (!design.Imin || row.holdsInductance) &&
+                (!design.Imax || !row.saturatesAtMaxCurrent);
     return row;
 }
 

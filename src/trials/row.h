@@ -10,6 +10,7 @@
 // names them, so that no such figure is ever written.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -29,11 +30,14 @@ struct GapPoint {
     double millimetres = 0;
     std::size_t source = 0;  // its place in TrialRequest::gaps
     GapKind kind = GapKind::Given;
+    double mu = 0;           // the permeability solved with the gap on a curve; 0: found at the gap
 };
 
 struct Row {
     GapPoint gap;
     Trial trial;
+    double mu = 0;                 // the permeability the trial used
+    bool reached = true;           // false: the core's curve gives no trial that reaches L at this gap
     double fluxPercentOfBsat = 0;  // with a saturation flux density: at the winding's
     bool saturates = false;        // temperature once known; the flux density is above it
     Winding winding{};             // when the design winds each trial
@@ -41,9 +45,26 @@ struct Row {
     double coreLossW = 0;          // NaN: not known
     CoreLossBasis coreLossBasis = CoreLossBasis::Fit;
     Heat heat{};
+    // The current range asked about, with the trial's turns (unrounded) and
+    // gap: the inductance at the least current (henries) and whether it is at
+    // least the required one; the peak flux density at the most (gauss) and
+    // whether it is above the saturation flux density the row is judged by.
+    // NaN and false when not asked; NaN where the curve ends first.
+    double LminCurrent = std::nan("");
+    bool holdsInductance = false;
+    double BmaxCurrent = std::nan("");
+    bool saturatesAtMaxCurrent = false;
+    // The verdict: the winding fits, the part runs cool, its core does not
+    // saturate, and it holds its inductance and does not saturate over the
+    // current range asked about. Only of a row whose heat is worked out.
+    bool works = false;
 };
 
 Row evaluateRow(const WoundDesign& design, const GapPoint& gap);
+
+// The gap that takes `turns` turns (gapForTurns), and on a curve the
+// permeability solved with it; mu NaN when the curve reaches no such trial.
+GapPoint turnsPoint(const WoundDesign& design, double turns);
 
 // The wound part's outside envelope, the cylinder of its outside diameter
 // and height over the winding: pi / 4 * ODw^2 * Hw, cubic centimetres; NaN

@@ -37,16 +37,18 @@ bool wanted(const SearchFilters& filters, const CatalogueCore& core) {
 // still to be chosen.
 WoundDesign designFor(const SearchRequest& search, const CatalogueCore& core) {
     WoundDesign w = stockCoreDesign(search.line, core, core.coreMaterial->initialPermeability);
+    choosePermeability(w, std::nullopt);
     judgeSaturationBy(w, std::nullopt);
     w.winding = WindingSpec{Wire{}, search.maxFillPercent};
     w.winding->wire.insulation = search.insulation;
     w.heat = search.heat;
+    w.Imin = search.Imin;
+    w.Imax = search.Imax;
     return w;
 }
 
 bool works(const SearchRequest& search, const Row& row) {
-    return row.winding.fits && !row.saturates && row.heated && row.heat.known && row.heat.state.settled &&
-           row.heat.runsCool && row.fluxPercentOfBsat <= search.maxFluxPercent;
+    return row.works && row.fluxPercentOfBsat <= search.maxFluxPercent;
 }
 
 // How far a design misses working, as a pair compared in order: first
@@ -113,7 +115,7 @@ SearchOutcome searchCatalogue(const SearchRequest& search, SearchPruning pruning
             outcome.closest = searchDesign(w, row);
         }
     };
-    for (const CatalogueCore& core : catalogueCores()) {
+    for (const CatalogueCore& core : everyCore()) {
         if (!wanted(search.filters, core)) continue;
         if (const std::optional<SkipReason> missing = missingFigures(*core.coreMaterial)) {
             outcome.skipped.push_back({&core, *missing});
@@ -126,8 +128,13 @@ SearchOutcome searchCatalogue(const SearchRequest& search, SearchPruning pruning
             search.allowGap || (family != MaterialFamily::AlloyPowder && family != MaterialFamily::IronPowder);
         // What each design's gap is, as its rows say.
         const GapKind kind = gapped ? GapKind::LeastLoss : GapKind::Given;
-        const Design& d = w.design;
-        const double noGapTurns = trialAt(d, 0).N;
+        const Row noGapRow = evaluateRow(w, GapPoint{});
+        if (!noGapRow.reached) {
+            --outcome.coresSearched;
+            outcome.skipped.push_back({&core, SkipReason::CurveUnreached});
+            continue;
+        }
+        const double noGapTurns = noGapRow.trial.N;
         bool tooThick = false;  // a thinner gauge's winding did not fit even with no gap
         // The thinnest gauge the current density allows first, then thicker.
         for (auto gauge = gauges.rbegin(); gauge != gauges.rend(); ++gauge) {
@@ -153,7 +160,7 @@ SearchOutcome searchCatalogue(const SearchRequest& search, SearchPruning pruning
                     row = evaluateRow(w, gapAsPrinted(leastLoss.G, kind));
                 } else if (leastLoss.mostTurnsFitting > 0) {
                     // None works: the flux density is least at the most turns that fit.
-                    consider(w, evaluateRow(w, gapAsPrinted(gapForTurns(d, leastLoss.mostTurnsFitting).G, kind)));
+                    consider(w, evaluateRow(w, gapAsPrinted(turnsPoint(w, leastLoss.mostTurnsFitting).G, kind)));
                 }
             }
             if (works(search, row)) {

@@ -38,7 +38,8 @@ struct SearchDesign {
 };
 
 // Why a core was not searched: what its material lacks for a verdict.
-enum class SkipReason { NoPermeability, NoSaturation, NoLossModel };
+// Or that its permeability curve cannot reach the inductance at any gap.
+enum class SkipReason { NoPermeability, NoSaturation, NoLossModel, CurveUnreached };
 
 struct SkippedCore {
     const CatalogueCore* core;

@@ -61,6 +61,7 @@ struct SearchRequest {
     std::size_t designsPerCore = kDefaultDesignsPerCore;  // designs shown of each
     double maxFluxPercent = kDefaultMaxFluxPercent;       // of the hot Bsat
     std::optional<double> thickestAwg;                    // no gauge number below it
+    std::optional<double> Imin, Imax;                     // the current range each design must hold over, A
 };
 
 }  // namespace ballast

@@ -37,6 +37,24 @@ WoundDesign typedCoreDesign(const Line& line, double Dout, double Din, double A,
     return w;
 }
 
+void choosePermeability(WoundDesign& w, std::optional<double> typed) {
+    w.curve = nullptr;
+    if (typed) {
+        w.design.ur = *typed;
+        w.permeabilityBasis = PermeabilityBasis::Typed;
+        return;
+    }
+    w.permeabilityBasis = PermeabilityBasis::Material;
+    if (w.material == nullptr) return;
+    const PowderCurve* curve =
+        w.core != nullptr ? findCurveForCore(w.core->partNumber, w.material->name) : findCurve(w.material->name);
+    if (curve == nullptr || !std::isfinite(initialPermeabilityOf(*curve))) return;
+    w.curve = curve;
+    w.mui = initialPermeabilityOf(*curve);
+    w.permeabilityBasis =
+        curveKind(*curve) == CurveKind::AcFlux ? PermeabilityBasis::AcFluxCurve : PermeabilityBasis::DcBiasCurve;
+}
+
 void judgeSaturationBy(WoundDesign& w, std::optional<double> givenGauss) {
     w.Bsat.reset();
     if (givenGauss) {

@@ -20,6 +20,7 @@
 #include "cores/core_catalogue.h"
 #include "cores/core_materials.h"
 #include "design/design.h"
+#include "permeability/powder_curve.h"
 #include "thermal/core_loss.h"
 #include "winding/wire.h"
 
@@ -44,6 +45,13 @@ struct Line {
     double freq = 0;
     double L = 0;
 };
+
+// Where the permeability each trial uses comes from: typed, the material's
+// initial one held constant, or the material's curve followed at the trial's
+// own peak flux density (an AC-flux curve), or at the core's own peak field
+// H = B / µ (a DC-bias curve: the usual approximation for an AC winding, which
+// errs low).
+enum class PermeabilityBasis { Typed, Material, AcFluxCurve, DcBiasCurve };
 
 // Where the saturation flux density the rows are judged by comes from.
 enum class BsatBasis { Given, At100C, At25C };
@@ -76,6 +84,10 @@ struct WoundDesign {
     std::optional<double> givenLossDensity;   // W/m3, given by hand
     std::optional<WindingSpec> winding;       // each trial is wound
     HeatSpec heat;
+    PermeabilityBasis permeabilityBasis = PermeabilityBasis::Typed;
+    const PowderCurve* curve = nullptr;       // followed by each trial, with a curve's basis
+    double mui = 0;                           // the curve's initial permeability
+    std::optional<double> Imin, Imax;         // the current range asked about, amperes rms
 };
 
 // A stock core on `line`: its diameters and height in millimetres as the
@@ -89,6 +101,12 @@ WoundDesign stockCoreDesign(const Line& line, const CatalogueCore& core, double 
 // none). Its volume is PI D A.
 WoundDesign typedCoreDesign(const Line& line, double Dout, double Din, double A, double ur, double height,
                             const CoreMaterial* material);
+
+// Sets the permeability each trial uses: `typed` when there is one, else the
+// curve of the core (a stock core's part number may have a fit of its own)
+// or of its material when there is one, else the material's µi held
+// constant, design.design.ur being left as it was.
+void choosePermeability(WoundDesign& design, std::optional<double> typed);
 
 // Sets the saturation flux density the rows are judged by: `givenGauss` when
 // there is one, else the material's at 100 C, else at 25 C; none when none of
