@@ -84,8 +84,8 @@ TEST(PictureProgram, ThePicturesCarryTheirTitleAxesKeyAndParts) {
          {"120 V, 1.2 A, 60 Hz; T107/65/25-3C94 (3C94); AWG 22", "gap (in)", "gap (mm)", "turns",
           "peak flux density (G)", "saturation 3800 G", "winding (°C)", "winding temperature"}},
         {kSearch,
-         {"120 V, 1.2 A, 60 Hz: the 67 designs that work", "core volume (cm³)", "total loss (W)",
-          "designs that work (67)", "the best 5 by size", "0058620A2 (High Flux 125, ", "C058867A2 (High Flux 60, "}},
+         {"120 V, 1.2 A, 60 Hz: the 51 designs that work", "core volume (cm³)", "total loss (W)",
+          "designs that work (51)", "the best 5 by size", "T400-40 (-40, 111 mm)", "T400-26 (-26, 111 mm)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);

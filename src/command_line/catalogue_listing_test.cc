@@ -83,7 +83,7 @@ TEST(CatalogueListing, TextMatchesPartMakerOrMaterialAnyCaseAndMuAsU) {
     const Outcome tdk = run({"--list-cores=tdk", "--format=csv"});
     for (std::size_t i = 1; i < csvLines(tdk.out).size(); ++i) EXPECT_EQ("TDK", split(csvLines(tdk.out)[i], ',')[1]);
     EXPECT_EQ(142u, csvLines(tdk.out).size());  // 141 TDK parts
-    EXPECT_EQ(620u, csvLines(run({"--list-cores", "--format=csv"}).out).size());
+    EXPECT_EQ(698u, csvLines(run({"--list-cores", "--format=csv"}).out).size());  // 619 stock, 78 T sizes in mixes
 }
 
 TEST(CatalogueListing, NothingMatchingIsAnEmptyListAndExitZero) {

@@ -96,7 +96,7 @@ TEST(CommandLine, WhatCannotBeDoneGetsItsStatusAndMessageAndNoRows) {
         {exampleWith({"-V", "1e300", "-I", "1e-300", "-f", "1e308", "-g", "0"}), 2,
          "ballast: option '--gap': '0' gives a trial with no finite value for the inductance, the turns, the volts "
          "per turn and the peak flux density (the design's quantities are out of range)" + kTryHelp},
-        {{"-V", "120", "-I", "1.2", "-f", "60", "--core=0077083A7", "--least-loss", "--awg=14"}, 1,
+        {{"-V", "120", "-I", "1.2", "-f", "60", "--core=0077083A7", "-u", "60", "--least-loss", "--awg=14"}, 1,
          "ballast: option '--least-loss' finds no gap: no gap has a winding that fits" + kTryHelp},
         {{"-V", "120", "-I", "1.2", "-f", "60", "--core=T107/65/25-3C94", "--least-loss", "--awg=19", "--ambient=60"}, 1,
          "ballast: option '--least-loss' finds no gap: every gap whose winding fits saturates the core" + kTryHelp},
@@ -255,7 +255,7 @@ TEST(CommandLine, TheHelpTellsEveryExitStatusTheProgramGives) {
     };
     const Case cases[] = {
         {exampleWith({"--turns=150"}), 1, "--turns asks fewer turns than the core needs"},
-        {{"-V", "120", "-I", "1.2", "-f", "60", "--core=0077083A7", "--least-loss", "--awg=14"}, 1,
+        {{"-V", "120", "-I", "1.2", "-f", "60", "--core=0077083A7", "-u", "60", "--least-loss", "--awg=14"}, 1,
          "--least-loss finds no\ngap"},
         {{"--search", "-V", "120", "-I", "1.2", "-f", "60", "--maker=nobody"}, 1, "a search finds nothing that works"},
         {exampleWith({"-g", "0.1", "--plot=/nonexistent/folder/gaps.svg"}), 1, "a picture was not drawn"},
@@ -294,18 +294,22 @@ using namespace ballast::testing;
 // A stock core's row and its material's figures are the trial's: 0077083A7 is
 // 40.77 / 23.3 / 15.4 mm of Kool Mu 60 (ui 60, Bsat 1.05 T on record at 25 C).
 TEST(CommandLine, AStockCoresFiguresReachItsTrials) {
-    const Outcome r = run({"-V", "120", "-I", "1.2", "-f", "60", "--core=0077083A7", "-g", "0.01", "--format=csv"});
+    const Outcome r = run({"-V", "120", "-I", "1.2", "-f", "60", "--core=0077083A7", "-u", "60", "-g", "0.01", "--format=csv"});
     ASSERT_EQ(0, r.status) << r.err;
     const std::vector<std::string> lines = csvLines(r.out);
     ASSERT_EQ(2u, lines.size());
-    EXPECT_EQ("gap_in,gap_mm,inductance_mH,turns,volts_per_turn,flux_gauss,flux_percent_of_bsat,saturates", lines[0]);
+    EXPECT_EQ("gap_in,gap_mm,inductance_mH,turns,volts_per_turn,flux_gauss,permeability,permeability_basis,"
+              "flux_percent_of_bsat,saturates",
+              lines[0]);
     const Design d = designOf(120, 1.2, 60, 40.77 / 25.4, 23.3 / 25.4, (40.77 - 23.3) / 2 * 15.4 / 645.16, 60);
     const Trial t = trialAt(d, 0.01);
     const std::vector<std::string> f = split(lines[1], ',');
     EXPECT_EQ(t.N, numberOf(f[3]));
     EXPECT_EQ(t.B, numberOf(f[5]));
-    EXPECT_EQ(100 * t.B / 10500, numberOf(f[6]));
-    EXPECT_EQ(t.B > 10500 ? "true" : "false", f[7]);
+    EXPECT_EQ(60, numberOf(f[6]));
+    EXPECT_EQ("typed", f[7]);
+    EXPECT_EQ(100 * t.B / 10500, numberOf(f[8]));
+    EXPECT_EQ(t.B > 10500 ? "true" : "false", f[9]);
 }
 
 // A grade's one figure at 1.5 T and 50 Hz is the core loss of a row at

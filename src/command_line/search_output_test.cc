@@ -112,8 +112,8 @@ TEST(SearchOutput, TheJsonSaysWhatWasSearchedFor) {
                               {"maker", plain["maker"]}, {"material", plain["material"]}, {"family", plain["family"]},
                               {"max_outside_mm", plain["max_outside_mm"]}, {"max_height_mm", plain["max_height_mm"]}}));
     const nlohmann::json filtered =
-        searchOf({"--rank=volume", "--top=3", "--allow-gap", "--maker=Magnetics", "--material=kool", "--family=alloy_powder",
-                  "--max-outside=3in", "--max-height=30mm", "--insulation=single", "--max-fill=45", "--ambient=25C",
+        searchOf({"--rank=volume", "--top=3", "--allow-gap", "--maker=Micrometals", "--material=26", "--family=iron_powder",
+                  "--max-outside=5in", "--max-height=30mm", "--insulation=single", "--max-fill=45", "--ambient=25C",
                   "--max-rise=60", "--max-current-density=8", "--designs-per-core=2", "--max-flux-percent=99",
                   "--thickest-awg=10"});
     EXPECT_EQ(2, filtered["designs_per_core"]);
@@ -125,10 +125,10 @@ TEST(SearchOutput, TheJsonSaysWhatWasSearchedFor) {
     EXPECT_EQ("volume", filtered["rank"]);
     EXPECT_EQ(3, filtered["top"]);
     EXPECT_EQ(true, filtered["allow_gap"]);
-    EXPECT_EQ("Magnetics", filtered["maker"]);
-    EXPECT_EQ("kool", filtered["material"]);
-    EXPECT_EQ("alloy_powder", filtered["family"]);
-    EXPECT_EQ(76.2, filtered["max_outside_mm"]);
+    EXPECT_EQ("Micrometals", filtered["maker"]);
+    EXPECT_EQ("26", filtered["material"]);
+    EXPECT_EQ("iron_powder", filtered["family"]);
+    EXPECT_EQ(127, filtered["max_outside_mm"]);
     EXPECT_EQ(30, filtered["max_height_mm"]);
     EXPECT_EQ("single", filtered["insulation"]);
     EXPECT_EQ(45, filtered["max_fill_percent"]);
@@ -208,7 +208,8 @@ TEST(SearchOutput, SkippedCoresAreCountedAndListedWhenAsked) {
     EXPECT_EQ(
         "ballast: 145 cores skipped: no permeability on record\n"
         "ballast: 164 cores skipped: no saturation on record\n"
-        "ballast: 40 cores skipped: no loss model on record\n",
+        "ballast: 40 cores skipped: no loss model on record\n"
+        "ballast: 228 cores skipped: its permeability curve cannot reach the inductance\n",
         r.err);
     const Outcome verbose = run(lineWith({"--top=1", "--verbose", "--maker=tdk"}));
     EXPECT_NE(std::string::npos, verbose.err.find("ballast: skipped B64290L0022X830 (TDK, N30): no saturation on record\n"));
@@ -229,7 +230,8 @@ TEST(SearchOutput, NothingWorksSaysWhatCameNearest) {
         {{"-I", "5", "--family=ferrite"},
          "ballast: no design works; the nearest is TX140/106/25-3C94 (3C94) with AWG 15 at the gap 1.2038652875803035 "
          "in: it saturates: 5533 gauss, 3681 at 109.9 C; it runs hot: 69.9 C above the air, 50.0 C allowed\n"},
-        {{"--family=iron_powder"}, "ballast: no design works: no core of the catalogue passes the filters\n"},
+        {{"--family=iron_powder", "--max-outside=12mm"},
+         "ballast: no design works: no core of the catalogue passes the filters\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(lineWith(c.more));

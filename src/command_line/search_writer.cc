@@ -48,7 +48,8 @@ void writeSearchTable(Console& console, const SearchRequest& search, const Searc
     const std::size_t cores = coresWorking(outcome);
     out += " on " + std::to_string(cores) + " of " + std::to_string(outcome.coresSearched) + " cores searched";
     if (designs.size() < outcome.working.size()) {
-        out += ";\nthe best " + std::to_string(std::min(search.top, cores)) + (search.top == 1 ? " core" : " cores");
+        const std::size_t best = std::min(search.top, cores);
+        out += ";\nthe best " + std::to_string(best) + (best == 1 ? " core" : " cores");
         if (search.designsPerCore > 1) out += ", up to " + std::to_string(search.designsPerCore) + " designs each";
     }
     out += '\n';

@@ -31,8 +31,9 @@ bool powder(const CoreMaterial& m) {
 }
 
 // A size limit holds a core exactly its size: 33.02 mm is the outside
-// diameter of thirteen cores and 12.7 mm the height of fifteen, and a limit a
-// hundredth below drops them, searched or skipped.
+// diameter of thirteen stock cores and of the T130 and T131 sizes in each of
+// six mixes, and 12.7 mm the height of fifteen stock cores and six T cores;
+// a limit a hundredth below drops them, searched or skipped.
 TEST(Search, ASizeLimitHoldsACoreOfExactlyThatSize) {
     const auto passing = [](std::optional<double> outside, std::optional<double> height) {
         SearchRequest search = searchOf();
@@ -42,12 +43,12 @@ TEST(Search, ASizeLimitHoldsACoreOfExactlyThatSize) {
         return outcome.coresSearched + outcome.skipped.size();
     };
     std::size_t across = 0, high = 0;
-    for (const CatalogueCore& core : catalogueCores()) {
+    for (const CatalogueCore& core : everyCore()) {
         across += core.outsideMm == 33.02 ? 1 : 0;
         high += core.heightMm == 12.7 ? 1 : 0;
     }
-    EXPECT_EQ(13u, across);
-    EXPECT_EQ(15u, high);
+    EXPECT_EQ(13u + 12u, across);
+    EXPECT_EQ(15u + 6u, high);
     EXPECT_EQ(across, passing(33.02, std::nullopt) - passing(33.01, std::nullopt));
     EXPECT_EQ(high, passing(std::nullopt, 12.7) - passing(std::nullopt, 12.69));
 }
@@ -227,12 +228,15 @@ TEST(Search, APowderCoreIsGappedOnlyWhenAllowed) {
 // lacks: the catalogue's own counts.
 TEST(Search, SkippedCoresAreCountedByWhatTheyLack) {
     const SearchOutcome outcome = searchCatalogue(searchOf());
-    std::size_t counts[3] = {};
+    std::size_t counts[4] = {};
     for (const SkippedCore& s : outcome.skipped) ++counts[static_cast<int>(s.reason)];
     EXPECT_EQ(145u, counts[static_cast<int>(SkipReason::NoPermeability)]);
     EXPECT_EQ(164u, counts[static_cast<int>(SkipReason::NoSaturation)]);
     EXPECT_EQ(40u, counts[static_cast<int>(SkipReason::NoLossModel)]);
-    EXPECT_EQ(catalogueCores().size(), outcome.coresSearched + outcome.skipped.size());
+    // The alloy powders whose DC bias curve ends below the flux the
+    // inductance needs at every gap.
+    EXPECT_EQ(228u, counts[static_cast<int>(SkipReason::CurveUnreached)]);
+    EXPECT_EQ(everyCore().size(), outcome.coresSearched + outcome.skipped.size());
 }
 
 // Nothing works: the nearest design. A ferrite whose every gap saturates
@@ -245,6 +249,7 @@ TEST(Search, NothingWorksGivesWhatCameNearest) {
     ferrite.filters.family = MaterialFamily::Ferrite;
     SearchRequest iron = searchOf();
     iron.filters.family = MaterialFamily::IronPowder;
+    iron.filters.maxOutsideMm = 12;  // the least T size, T50, is 12.7 mm across
     const struct {
         const char* name;
         SearchRequest search;
