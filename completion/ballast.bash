@@ -25,14 +25,14 @@ _ballast_options() {
     while IFS= read -r line; do
         [[ $line =~ $re_short ]] && printf '%s\n' "${BASH_REMATCH[1]}"
         [[ $line =~ $re_long ]] && printf '%s%s\n' "${BASH_REMATCH[2]}" "${BASH_REMATCH[3]}"
-    done < <("$1" --help 2>/dev/null)
+    done < <("$1" --help </dev/null 2>/dev/null)
 }
 
 # The words option $2 takes, from its refusal of a word it does not take:
 # "option '--rank': '?' is not loss, volume, rise or copper".
 _ballast_words() {
     local told words
-    told=$("$1" "$2=?" 2>&1 >/dev/null)
+    told=$("$1" "$2=?" </dev/null 2>&1 >/dev/null)
     told=${told%%$'\n'*}
     [[ $told == *" is not "* ]] || return
     words=${told##*" is not "}
@@ -44,7 +44,7 @@ _ballast_words() {
 # The first column of a csv listing ($2: --list-cores or --list-materials),
 # its header left out.
 _ballast_names() {
-    "$1" "$2" --format=csv 2>/dev/null | {
+    "$1" "$2" --format=csv </dev/null 2>/dev/null | {
         local line
         IFS= read -r line
         while IFS= read -r line; do
@@ -85,10 +85,12 @@ _ballast() {
     elif [[ $prev == "=" ]] && ((COMP_CWORD > 1)); then
         option=${COMP_WORDS[COMP_CWORD - 2]}
     elif [[ $prev == -* ]]; then
-        # A value only after an option that takes one.
-        if _ballast_options "$program" | grep -qx -- "$prev="; then
-            option=$prev
-        fi
+        # A value only after an option that takes one. (Read to the end: a
+        # reader that stops early kills the writer by SIGPIPE, and bash then
+        # puts the terminal back as it was before readline had it.)
+        local options
+        options=$'\n'$(_ballast_options "$program")$'\n'
+        [[ $options == *$'\n'"$prev="$'\n'* ]] && option=$prev
     fi
     # What the user typed may be quoted: match on the bare text.
     cur=${cur//\\/}
