@@ -10,7 +10,7 @@
 # else ballast on PATH.
 _ballast_program() {
     local program=${COMP_WORDS[0]}
-    [[ $program == "~/"* ]] && program=$HOME/${program#"~/"}
+    [[ $program == \~/* ]] && program=$HOME/${program#\~/}
     if [[ $program == */* && -x $program ]] || command -v "$program" >/dev/null 2>&1; then
         printf '%s\n' "$program"
     else
@@ -31,14 +31,15 @@ _ballast_options() {
 # The words option $2 takes, from its refusal of a word it does not take:
 # "option '--rank': '?' is not loss, volume, rise or copper".
 _ballast_words() {
-    local told words
+    local told words list
     told=$("$1" "$2=?" </dev/null 2>&1 >/dev/null)
     told=${told%%$'\n'*}
     [[ $told == *" is not "* ]] || return
     words=${told##*" is not "}
     words=${words//, / }
     words=${words//" or "/ }
-    printf '%s\n' $words
+    read -ra list <<<"$words"
+    printf '%s\n' "${list[@]}"
 }
 
 # The first column of a csv listing ($2: --list-cores or --list-materials),
@@ -67,7 +68,7 @@ _ballast_reply_matching() {
 }
 
 _ballast() {
-    local cur=${COMP_WORDS[COMP_CWORD]} prev= option= joined=
+    local cur=${COMP_WORDS[COMP_CWORD]} prev='' option='' joined=''
     ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
     local program
     program=$(_ballast_program)
