@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,20 @@ TEST(ManualPage, RendersWithin80ColumnsWithoutWarnings) {
             EXPECT_LE(columns, 80u) << device << ": " << line;
         }
         EXPECT_GT(count, 100u) << device;
+    }
+}
+
+// Words stand apart: a phrase left unquoted on a font-alternating line
+// (.RB, .BR, ...) is rendered with its words run together ("fits,the").
+TEST(ManualPage, NoWordsRunTogether) {
+    const std::string page = rendered();
+    for (std::size_t i = 1; i + 1 < page.size(); ++i) {
+        const bool between = std::islower(static_cast<unsigned char>(page[i - 1])) &&
+                             std::islower(static_cast<unsigned char>(page[i + 1]));
+        if (between && (page[i] == ',' || page[i] == ';')) {
+            const std::size_t from = page.rfind('\n', i);
+            ADD_FAILURE() << page.substr(from + 1, page.find('\n', i) - from - 1);
+        }
     }
 }
 

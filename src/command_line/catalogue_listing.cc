@@ -20,7 +20,10 @@ namespace ballast {
 namespace {
 
 // One column of a listing: its key for csv and json, its heading and width in
-// the table (a text left-aligned, a number right-aligned at `decimals`).
+// the table (a text left-aligned, a number right-aligned at `decimals`). The
+// table keeps within 80 columns: a column of width 0 is in csv and json only
+// (the window and Ve follow from the dimensions and Ae, le; the fit's range is
+// a detail of the loss model).
 template <typename Entry>
 struct ListColumn {
     std::string_view key;
@@ -44,23 +47,23 @@ constexpr ListColumn<CatalogueCore> kCoreColumns[] = {
     {"material", "material", 16, -1, [](C c) { return text(c.material); }},
     {"outside_mm", "OD mm", 7, 2, [](C c) { return number(c.outsideMm); }},
     {"inside_mm", "ID mm", 7, 2, [](C c) { return number(c.insideMm); }},
-    {"height_mm", "H mm", 7, 2, [](C c) { return number(c.heightMm); }},
-    {"window_mm2", "window mm2", 11, 1, [](C c) { return number(parametersOf(c).windowMm2); }},
-    {"Ae_mm2", "Ae mm2", 8, 1, [](C c) { return number(parametersOf(c).AeMm2); }},
-    {"le_mm", "le mm", 7, 1, [](C c) { return number(parametersOf(c).leMm); }},
-    {"Ve_mm3", "Ve mm3", 9, 0, [](C c) { return number(parametersOf(c).VeMm3); }},
+    {"height_mm", "H mm", 6, 2, [](C c) { return number(c.heightMm); }},
+    {"window_mm2", "", 0, 1, [](C c) { return number(parametersOf(c).windowMm2); }},
+    {"Ae_mm2", "Ae mm2", 7, 1, [](C c) { return number(parametersOf(c).AeMm2); }},
+    {"le_mm", "le mm", 6, 1, [](C c) { return number(parametersOf(c).leMm); }},
+    {"Ve_mm3", "", 0, 0, [](C c) { return number(parametersOf(c).VeMm3); }},
 };
 
 constexpr ListColumn<CoreMaterial> kMaterialColumns[] = {
     {"material", "material", 16, -1, [](M m) { return text(m.name); }},
     {"maker", "maker", 14, -1, [](M m) { return text(m.maker); }},
     {"family", "family", 13, -1, [](M m) { return text(familyName(m.family)); }},
-    {"initial_permeability", "ui", 8, 0, [](M m) { return number(m.initialPermeability); }},
-    {"bsat_25C_T", "Bsat 25C T", 11, 3, [](M m) { return number(m.bsat25T); }},
-    {"bsat_100C_T", "Bsat 100C T", 12, 3, [](M m) { return number(m.bsat100T); }},
+    {"initial_permeability", "ui", 5, 0, [](M m) { return number(m.initialPermeability); }},
+    {"bsat_25C_T", "Bsat25", 7, 3, [](M m) { return number(m.bsat25T); }},
+    {"bsat_100C_T", "Bsat100", 8, 3, [](M m) { return number(m.bsat100T); }},
     {"loss_model", "loss model", 11, -1, [](M m) { return m.lossModel == LossModel::None ? Cell{} : text(lossModelName(m.lossModel)); }},
-    {"loss_f_min_hz", "fit from Hz", 12, 0, [](M m) { return number(m.lossFMinHz); }},
-    {"loss_f_max_hz", "fit to Hz", 10, 0, [](M m) { return number(m.lossFMaxHz); }},
+    {"loss_f_min_hz", "", 0, 0, [](M m) { return number(m.lossFMinHz); }},
+    {"loss_f_max_hz", "", 0, 0, [](M m) { return number(m.lossFMaxHz); }},
 };
 
 void appendCsvCell(std::string& out, const Cell& cell) {
@@ -89,6 +92,7 @@ void writeListing(Console& console, std::span<const Entry> entries, const ListCo
     switch (format) {
         case OutputFormat::Table:
             for (const ListColumn<Entry>& c : columns) {
+                if (c.width == 0) continue;
                 if (c.decimals < 0) {
                     appendLeftText(out, c.heading, c.width, &c == columns);
                 } else {
@@ -119,6 +123,7 @@ void writeListing(Console& console, std::span<const Entry> entries, const ListCo
         switch (format) {
             case OutputFormat::Table:
                 for (const ListColumn<Entry>& c : columns) {
+                    if (c.width == 0) continue;
                     appendTableCell(out, c.cell(entry), c.width, c.decimals, "-", &c == columns);
                 }
                 while (out.back() == ' ') out.pop_back();

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "command_line/table_cells.h"
 #include "command_line_run.h"
 
 namespace ballast {
@@ -114,6 +115,15 @@ TEST(CatalogueListing, TheTablesColumnsStandApartWhateverTheName) {
         EXPECT_EQ(std::string::npos, line.find("0s")) << line;  // a figure run into "steinmetz"
         EXPECT_EQ(std::string::npos, line.find("-s")) << line;
         EXPECT_EQ(std::string::npos, line.find("-m")) << line;
+    }
+}
+
+TEST(CatalogueListing, TheTablesOfTheWholeCatalogueFitIn80Columns) {
+    for (const char* listing : {"--list-cores", "--list-materials"}) {
+        const Outcome table = run({listing});
+        EXPECT_EQ(0, table.status);
+        std::istringstream lines(table.out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(displayWidth(line), 80u) << listing << ": " << line;
     }
 }
 

@@ -23,7 +23,8 @@ namespace ballast {
 const char* const kVersionText =
     "ballast " BALLAST_VERSION "\n"
     "Copyright 2026 the ballast authors.\n"
-    "License Apache-2.0: Apache License, Version 2.0 <https://www.apache.org/licenses/LICENSE-2.0>.\n"
+    "License Apache-2.0: Apache License, Version 2.0\n"
+    "<https://www.apache.org/licenses/LICENSE-2.0>.\n"
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 

@@ -278,6 +278,8 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(0, version.status);
     EXPECT_EQ(0u, version.out.find("ballast " BALLAST_VERSION "\nCopyright "));
     EXPECT_NE(std::string::npos, version.out.find("License Apache-2.0"));
+    std::istringstream versionLines(version.out);
+    for (std::string line; std::getline(versionLines, line);) EXPECT_LE(line.size(), 80u) << line;
     const Outcome help = run({"--help"});
     EXPECT_EQ(0, help.status);
     EXPECT_EQ(0u, help.out.find("Usage: ballast [OPTION]...\n"));
