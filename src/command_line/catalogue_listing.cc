@@ -43,15 +43,16 @@ EffectiveParameters parametersOf(C core) { return effectiveParameters(core.outsi
 
 constexpr ListColumn<CatalogueCore> kCoreColumns[] = {
     {"part_number", "part number", 17, -1, [](C c) { return text(c.partNumber); }},
-    {"maker", "maker", 10, -1, [](C c) { return text(c.maker); }},
+    {"maker", "maker", 11, -1, [](C c) { return text(c.maker); }},
     {"material", "material", 16, -1, [](C c) { return text(c.material); }},
     {"outside_mm", "OD mm", 7, 2, [](C c) { return number(c.outsideMm); }},
     {"inside_mm", "ID mm", 7, 2, [](C c) { return number(c.insideMm); }},
     {"height_mm", "H mm", 6, 2, [](C c) { return number(c.heightMm); }},
     {"window_mm2", "", 0, 1, [](C c) { return number(parametersOf(c).windowMm2); }},
     {"Ae_mm2", "Ae mm2", 7, 1, [](C c) { return number(parametersOf(c).AeMm2); }},
-    {"le_mm", "le mm", 6, 1, [](C c) { return number(parametersOf(c).leMm); }},
+    {"le_mm", "", 0, 1, [](C c) { return number(parametersOf(c).leMm); }},
     {"Ve_mm3", "", 0, 0, [](C c) { return number(parametersOf(c).VeMm3); }},
+    {"stock_on_record", "", 0, 0, [](C c) { return flagCell(!c.stockNotOnRecord); }},
 };
 
 constexpr ListColumn<CoreMaterial> kMaterialColumns[] = {
@@ -67,7 +68,9 @@ constexpr ListColumn<CoreMaterial> kMaterialColumns[] = {
 };
 
 void appendCsvCell(std::string& out, const Cell& cell) {
-    if (cell.kind == Cell::Kind::Number) {
+    if (cell.kind == Cell::Kind::Flag) {
+        out += cell.flag ? "true" : "false";
+    } else if (cell.kind == Cell::Kind::Number) {
         appendShortest(out, cell.number);
     } else if (cell.kind == Cell::Kind::Text) {
         writeCsvText(std::back_inserter(out), cell.text);
@@ -75,7 +78,9 @@ void appendCsvCell(std::string& out, const Cell& cell) {
 }
 
 void appendJsonCell(std::string& out, const Cell& cell) {
-    if (cell.kind == Cell::Kind::Number) {
+    if (cell.kind == Cell::Kind::Flag) {
+        out += cell.flag ? "true" : "false";
+    } else if (cell.kind == Cell::Kind::Number) {
         appendShortest(out, cell.number);
     } else if (cell.kind == Cell::Kind::Text) {
         appendJsonString(out, cell.text);
@@ -87,8 +92,9 @@ void appendJsonCell(std::string& out, const Cell& cell) {
 template <typename Entry, std::size_t N>
 void writeListing(Console& console, std::span<const Entry> entries, const ListColumn<Entry> (&columns)[N],
                   OutputFormat format, bool (*matches)(const Entry&, std::string_view), std::string_view text,
-                  std::string_view jsonName) {
+                  std::string_view jsonName, std::string_view (*footnote)(const Entry&)) {
     std::string out;
+    std::string_view note;  // the footnote of an entry listed, once
     switch (format) {
         case OutputFormat::Table:
             for (const ListColumn<Entry>& c : columns) {
@@ -120,6 +126,7 @@ void writeListing(Console& console, std::span<const Entry> entries, const ListCo
     for (const Entry& entry : entries) {
         if (!matches(entry, text)) continue;
         if (outputFailed(console)) return;
+        if (footnote != nullptr && note.empty()) note = footnote(entry);
         switch (format) {
             case OutputFormat::Table:
                 for (const ListColumn<Entry>& c : columns) {
@@ -152,6 +159,10 @@ void writeListing(Console& console, std::span<const Entry> entries, const ListCo
         out.clear();
     }
     if (format == OutputFormat::Json) writeText(console, "]}\n");
+    if (format == OutputFormat::Table && !note.empty()) {
+        writeText(console, "\n");
+        writeText(console, note);
+    }
 }
 
 bool coreMatches(const CatalogueCore& core, std::string_view text) {
@@ -167,11 +178,16 @@ bool materialMatches(const CoreMaterial& material, std::string_view text) {
 }  // namespace
 
 void listCores(Console& console, std::string_view text, OutputFormat format) {
-    writeListing(console, everyCore(), kCoreColumns, format, coreMatches, text, "cores");
+    const auto footnote = [](const CatalogueCore& core) -> std::string_view {
+        return core.stockNotOnRecord ? "A size in a mix (such as T131-40): whether the maker stocks it is not on record.\n"
+                                     : "";
+    };
+    writeListing(console, everyCore(), kCoreColumns, format, coreMatches, text, "cores", +footnote);
 }
 
 void listMaterials(Console& console, std::string_view text, OutputFormat format) {
-    writeListing(console, coreMaterials(), kMaterialColumns, format, materialMatches, text, "materials");
+    writeListing<CoreMaterial>(console, coreMaterials(), kMaterialColumns, format, materialMatches, text, "materials",
+                               nullptr);
 }
 
 }  // namespace ballast

@@ -23,9 +23,11 @@ TEST(CatalogueListing, ACoreWithItsRowsFiguresAndItsEffectiveParameters) {
     EXPECT_EQ(0, csv.status);
     const std::vector<std::string> lines = csvLines(csv.out);
     ASSERT_EQ(2u, lines.size());
-    EXPECT_EQ("part_number,maker,material,outside_mm,inside_mm,height_mm,window_mm2,Ae_mm2,le_mm,Ve_mm3", lines[0]);
+    EXPECT_EQ("part_number,maker,material,outside_mm,inside_mm,height_mm,window_mm2,Ae_mm2,le_mm,Ve_mm3,stock_on_record",
+              lines[0]);
     const std::vector<std::string> f = split(lines[1], ',');
-    ASSERT_EQ(10u, f.size());
+    ASSERT_EQ(11u, f.size());
+    EXPECT_EQ("true", f[10]);
     EXPECT_EQ("0077083A7", f[0]);
     EXPECT_EQ("Magnetics", f[1]);
     EXPECT_EQ("Kool M\xc2\xb5 60", f[2]);
@@ -37,6 +39,21 @@ TEST(CatalogueListing, ACoreWithItsRowsFiguresAndItsEffectiveParameters) {
     EXPECT_NEAR(15.4 * std::log(40.77 / 23.3) * std::log(40.77 / 23.3) / (2 / 23.3 - 2 / 40.77), numberOf(f[7]), 1e-9);
     EXPECT_NEAR(2 * 3.14159265358979 * std::log(40.77 / 23.3) / (2 / 23.3 - 2 / 40.77), numberOf(f[8]), 1e-9);
     EXPECT_NEAR(numberOf(f[7]) * numberOf(f[8]), numberOf(f[9]), 1e-6);
+}
+
+// An iron-powder size in a mix is a core of its own, its stock not on
+// record, which every format says.
+TEST(CatalogueListing, ASizeInAMixSaysItsStockIsNotOnRecord) {
+    const Outcome csv = run({"--list-cores=t131 40", "--format=csv"});
+    const std::vector<std::string> lines = csvLines(csv.out);
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ("T131-40,Micrometals,-40,33.02,16.26,11.1", lines[1].substr(0, lines[1].find(",", 38)));
+    EXPECT_EQ("false", split(lines[1], ',').back());
+    const Outcome table = run({"--list-cores=T131-40"});
+    EXPECT_NE(std::string::npos, table.out.find("\nA size in a mix (such as T131-40): whether the maker stocks it is not on "
+                                                "record.\n"));
+    EXPECT_EQ(std::string::npos, run({"--list-cores=T107/65"}).out.find("not on record"));
+    EXPECT_EQ(false, nlohmann::json::parse(run({"--list-cores=T131-40", "--format=json"}).out)["cores"][0]["stock_on_record"]);
 }
 
 TEST(CatalogueListing, AMaterialWithWhatIsNotOnRecordLeftEmpty) {
