@@ -126,7 +126,7 @@ int runRows(Console& console, const TrialRequest& request, const RowsHeader& hea
 
     std::optional<TrimResult> trim;
     if (request.trim) {
-        trim = trimResult(request.design.design, *request.trim);
+        trim = trimResult(request.design, *request.trim);
         const std::string problem = trimNotFiniteMessage(*trim, header);
         if (!problem.empty()) return refuse(console, problem, 2);
     }
@@ -145,6 +145,8 @@ int runRows(Console& console, const TrialRequest& request, const RowsHeader& hea
     if (trim && !header.quiet) {
         const std::string note = trimNote(*trim, header);
         if (!note.empty()) writeMessage(console, "%s", note.c_str());
+        const std::string judged = trimmedNote(*trim, request.design);
+        if (!judged.empty()) writeMessage(console, "%s", judged.c_str());
     }
 
     RowsWriter writer = beginRows(console, request, header);

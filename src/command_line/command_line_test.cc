@@ -58,8 +58,12 @@ TEST(CommandLine, TheTrimIsAnObjectInJsonAndALineOnStandardErrorWithCsv) {
     ASSERT_EQ(0, json.status);
     const nlohmann::json document = nlohmann::json::parse(json.out);
     const Trim trim = trimFromMeasurement(kExampleDesign, 650, 0.24);
+    // The trimmed part judged at the effective gap as any row: its flux, and
+    // whether it saturates (no wire: nothing to say whether it works).
+    const Trial atTrim = trialAt(kExampleDesign, trim.effectiveGap);
     const nlohmann::json expected = {{"measured_mH", 240.0}, {"wound", 650.0}, {"turns", trim.turns},
-                                     {"effective_gap_in", trim.effectiveGap}};
+                                     {"effective_gap_in", trim.effectiveGap}, {"flux_gauss", atTrim.B},
+                                     {"saturates", false}, {"works", nullptr}};
     EXPECT_EQ(expected, document.at("trim"));
     EXPECT_TRUE(document.at("trials").empty());
 
@@ -368,6 +372,27 @@ TEST(CommandLine, ASearchThatFindsNothingSaysWhy) {
         ASSERT_GE(o.err.size(), c.why.size());
         EXPECT_EQ(c.why, o.err.substr(o.err.size() - c.why.size())) << o.err;
     }
+}
+
+// The trimmed part is judged as any row, at the effective gap: one that
+// would saturate says so on standard error and in its table's trim block.
+TEST(CommandLine, TheTrimmedPartIsJudgedAsAnyRow) {
+    const std::vector<std::string> args = {"-V", "120", "-I", "1.2", "-f", "60", "--core=T107/65/25-3C94",
+                                           "--least-loss", "--awg=22", "--measured=300", "--wound=600"};
+    const Outcome r = run(args);
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("ballast: the trimmed part would not work: it saturates: 15196 gauss, "))
+        << r.err;
+    EXPECT_NE(std::string::npos, r.out.find("  at that gap          15196 gauss, 351.7 % of Bsat, SATURATES; does not work\n"))
+        << r.out;
+    std::vector<std::string> quiet = args;
+    quiet.push_back("-q");
+    EXPECT_EQ("", run(quiet).err);
+    // One that works says nothing.
+    const Outcome fine = run({"-V", "120", "-I", "1.2", "-f", "60", "--core=T107/65/25-3C94", "--least-loss",
+                              "--awg=22", "--measured=150", "--wound=1700"});
+    EXPECT_EQ(std::string::npos, fine.err.find("trimmed part")) << fine.err;
+    EXPECT_NE(std::string::npos, fine.out.find("  at that gap           3792 gauss, 95.4 % of Bsat; works\n")) << fine.out;
 }
 
 }  // namespace

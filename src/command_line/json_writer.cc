@@ -75,6 +75,16 @@ void endJson(Console& console, const TrimResult* trim) {
         appendShortest(tail, trim->trim.turns);
         tail += ",\"effective_gap_in\":";
         appendShortest(tail, trim->trim.effectiveGap);
+        if (trim->trimmed) {
+            // The trimmed part judged as any row.
+            const Row& row = *trim->trimmed;
+            tail += ",\"flux_gauss\":";
+            appendShortest(tail, row.trial.B);
+            tail += ",\"saturates\":";
+            tail += row.saturates ? "true" : "false";
+            tail += ",\"works\":";
+            tail += row.heated && row.heat.known ? (row.works ? "true" : "false") : "null";
+        }
         tail += '}';
     }
     tail += "}\n";

@@ -54,10 +54,9 @@ std::string gapOptionNamed(const TrialRequest& request, const RowsHeader& header
     return named;
 }
 
-// What the nearest design of a search misses: "it saturates: ...; it runs hot: ...".
-std::string missesOf(const SearchDesign& nearest, double maxFluxPercent) {
-    const WoundDesign& design = nearest.design;
-    const Row& row = nearest.row;
+}  // namespace
+
+std::string missesOf(const WoundDesign& design, const Row& row, double maxFluxPercent) {
     std::string why;
     auto add = [&why](const std::string& reason) { why += (why.empty() ? "" : "; ") + reason; };
     const Winding& w = row.winding;
@@ -88,6 +87,8 @@ std::string missesOf(const SearchDesign& nearest, double maxFluxPercent) {
     }
     return why;
 }
+
+namespace {
 
 }  // namespace
 
@@ -208,6 +209,23 @@ std::string trimNote(const TrimResult& trim, const RowsHeader& header) {
            "implies is below 0";
 }
 
+std::string trimmedNote(const TrimResult& t, const WoundDesign& design) {
+    if (!t.trimmed) return "";
+    const Row& row = *t.trimmed;
+    std::string why;
+    if (design.winding) {
+        if (!(row.heated && row.heat.known) || row.works) return "";
+        why = missesOf(design, row, 100);
+        if (design.Imin && !row.holdsInductance) why += (why.empty() ? "" : "; ") + std::string("it does not hold its inductance at the least current");
+        if (design.Imax && row.saturatesAtMaxCurrent) why += (why.empty() ? "" : "; ") + std::string("it saturates at the most current");
+    } else if (row.saturates) {
+        why = "it saturates: " + formatFixed(row.trial.B, 0, 0) + " gauss, " +
+              formatFixed(row.fluxPercentOfBsat, 0, 1) + " % of the saturation flux density";
+    }
+    if (why.empty()) return "";
+    return "the trimmed part would not work: " + why;
+}
+
 std::string trimSummary(const TrimResult& t) {
     std::string line;
     appendShortest(line, t.measured.wound);
@@ -242,7 +260,7 @@ std::string nothingWorksMessage(const SearchRequest& search, const SearchOutcome
         appendShortest(message, c.design.winding->wire.size);
         message += " at the gap ";
         appendShortest(message, c.row.trial.G);
-        message += " in: " + missesOf(c, search.maxFluxPercent);
+        message += " in: " + missesOf(c.design, c.row, search.maxFluxPercent);
     } else if (outcome.coresSearched == 0) {
         // The cores skipped for their figures are counted apart.
         message += outcome.skipped.empty() ? ": no core of the catalogue passes the filters"

@@ -49,6 +49,15 @@ std::string trimNotFiniteMessage(const TrimResult& trim, const RowsHeader& heade
 // A trim whose measurement implies a gap below 0: the note; "" otherwise.
 std::string trimNote(const TrimResult& trim, const RowsHeader& header);
 
+// What a design's row misses of working: "it does not fit: ...; it saturates:
+// ...; its flux is too near saturation: ...; it runs hot: ..."; "" when it
+// misses nothing of these.
+std::string missesOf(const WoundDesign& design, const Row& row, double maxFluxPercent);
+
+// The trimmed part judged as any row: "the trimmed part would not work: it
+// saturates: ..."; "" when it works, or nothing can be judged.
+std::string trimmedNote(const TrimResult& trim, const WoundDesign& design);
+
 // "650 turns measured 240 mH: wind 683 turns for 265.3 mH; effective gap
 // 0.0515 in".
 std::string trimSummary(const TrimResult& trim);

@@ -174,6 +174,20 @@ void appendTrim(std::string& out, const TrimResult& t) {
     out += "\n  effective gap    ";
     appendCell(out, t.trim.effectiveGap, 11, 4);
     out += " in\n";
+    if (!t.trimmed) return;
+    // The trimmed part judged as any row.
+    const Row& row = *t.trimmed;
+    out += "  at that gap      ";
+    appendCell(out, row.trial.B, 9, 0);
+    out += " gauss";
+    if (row.fluxPercentOfBsat > 0) {
+        out += ", ";
+        appendFixed(out, row.fluxPercentOfBsat, 0, 1);
+        out += " % of Bsat";
+    }
+    if (row.saturates) out += ", SATURATES";
+    if (row.heated && row.heat.known) out += row.works ? "; works" : "; does not work";
+    out += '\n';
 }
 
 // The permeability: as typed or the material's, or the curve followed.

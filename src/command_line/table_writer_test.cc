@@ -68,7 +68,8 @@ TEST(TableWriter, TheTableShowsTheWindingInABlockAfterTheRowsAndTheTrimLast) {
         "\n"
         "Trim: a winding of 698 turns measured 238 mH\n"
         "  turns for 265.3 mH        737\n"
-        "  effective gap         0.0607 in\n",
+        "  effective gap         0.0607 in\n"
+        "  at that gap           9467 gauss, 94.7 % of Bsat\n",
         r.out);
 }
 
