@@ -152,7 +152,7 @@ int runRows(Console& console, const TrialRequest& request, const RowsHeader& hea
     if (!header.plotFile.empty()) picture = beginRowsPicture(request.design);
     const auto write = [&](const Row& row) {
         std::visit([&](auto& w) { writeRow(console, w, request, row); }, writer);
-        if (picture) addRowToPicture(*picture, row);
+        if (picture) addRowToPicture(*picture, request.design, row);
     };
     for (std::size_t s = 0; s < request.gaps.size() && !outputFailed(console); ++s) {
         const std::uint64_t count = gapCount(request, s);

@@ -40,13 +40,34 @@ std::string designTitle(const WoundDesign& request) {
     return title;
 }
 
-GapPicture beginRowsPicture(const WoundDesign& design) {
-    return beginGapPicture(designTitle(design), design.Bsat ? *design.Bsat : std::nan(""));
+namespace {
+
+// The saturation flux density `row` is judged by: at its winding's
+// temperature once that is known, else the design's; NaN when neither is.
+double rowBsat(const WoundDesign& design, const Row& row) {
+    if (row.heated && row.heat.known && std::isfinite(row.heat.bsatHotGauss)) return row.heat.bsatHotGauss;
+    return design.Bsat ? *design.Bsat : std::nan("");
 }
 
-void addRowToPicture(GapPicture& picture, const Row& row) {
-    const bool warmed = row.heated && row.heat.known && row.heat.state.settled;
-    addGapPoint(picture, {row.trial.G, row.trial.N, row.trial.B, warmed ? row.heat.state.T : std::nan("")});
+}  // namespace
+
+GapPicture beginRowsPicture(const WoundDesign& design) {
+    const double allowed = design.heat.ambientC + design.heat.maxRiseC;
+    return beginGapPicture(designTitle(design), design.Bsat ? *design.Bsat : std::nan(""),
+                           design.winding ? allowed : std::nan(""));
+}
+
+void addRowToPicture(GapPicture& picture, const WoundDesign& design, const Row& row) {
+    const bool known = row.heated && row.heat.known;
+    const bool warmed = known && row.heat.state.settled;
+    GapPicturePoint point{row.trial.G, row.trial.N, row.trial.B, warmed ? row.heat.state.T : std::nan("")};
+    point.bsatGauss = rowBsat(design, row);
+    if (design.winding && !row.winding.fits) {
+        point.mark = GapMark::DoesNotFit;
+    } else if (known && !row.works) {
+        point.mark = GapMark::DoesNotWork;
+    }
+    addGapPoint(picture, point);
 }
 
 std::string drawSearch(const SearchRequest& search, const SearchOutcome& outcome, const std::string& file) {

@@ -1,6 +1,8 @@
 // The rows drawn as a picture, beside their text: for gaps and sweeps the
 // turns and the peak flux density against the gap, with the saturation flux
-// density when known and the winding's temperature when worked out; for a
+// density each row is judged by (its winding's temperature's once known)
+// and the winding's temperature against the one allowed when worked out,
+// the rows that do not fit or do not work marked; for a
 // search the total loss against the core's volume of every design that
 // works, the best marked with their part numbers. Drawn by gnuplot into the
 // file given with --plot; the rows are written whether or not it can be.
@@ -22,7 +24,7 @@ namespace ballast {
 std::string designTitle(const WoundDesign& design);
 
 GapPicture beginRowsPicture(const WoundDesign& design);
-void addRowToPicture(GapPicture& picture, const Row& row);
+void addRowToPicture(GapPicture& picture, const WoundDesign& design, const Row& row);
 
 // Draws a search's designs into `file`; "" or what went wrong.
 std::string drawSearch(const SearchRequest& search, const SearchOutcome& outcome, const std::string& file);
