@@ -189,5 +189,52 @@ TEST(PictureProgram, EachRowIsDrawnWithItsOwnSaturationAndItsVerdict) {
         EXPECT_NE(std::string::npos, given.script.find(shown)) << shown << " in\n" << given.script;
 }
 
+// One wound row whose design asks about a range of current is drawn against
+// the current: from a tenth of the least current asked to the most, its
+// inductance in mH and its flux density, the latter at the most current the
+// row's own flux_at_max_current_gauss; with a constant permeability the
+// inductance the same throughout and the flux in proportion to the current.
+TEST(PictureProgram, OneRowWithACurrentRangeIsDrawnAgainstTheCurrent) {
+    const std::vector<std::string> powder = {"-V",  "120", "-I",   "1.2",           "-f",  "60",
+                                             "--core", "T400-40", "-g", "0", "--awg", "21",
+                                             "--min-current", "0.12", "--max-current", "2"};
+    const std::vector<std::string> typed = {"-V", "120", "-I", "1.2", "-f", "60", "--outside", "4", "--inside", "2",
+                                            "-A", "1", "-u", "2000", "-g", "0.05", "--min-current", "0.5"};
+    for (const auto& args : {powder, typed}) {
+        SCOPED_TRACE(args[7]);
+        const GnuplotGiven given = drawnBy(args);
+        ASSERT_EQ(0, given.run.exitStatus) << given.run.err;
+        const auto csv = fields(given.run.out, ',');
+        ASSERT_EQ(2u, csv.size());
+        std::map<std::string, std::string> row;
+        for (std::size_t c = 0; c < csv[0].size(); ++c) row[csv[0][c]] = csv[1][c];
+        const auto points = fields(given.points, ' ');
+        ASSERT_EQ(200u, points.size());
+        EXPECT_NE(std::string::npos, given.script.find("set xlabel 'current (A rms)'")) << given.script;
+        EXPECT_NE(std::string::npos, given.script.find("'required 265.26 mH'")) << given.script;
+        EXPECT_NE(std::string::npos, given.script.find("first 1.2, graph 0")) << given.script;
+        if (args == powder) {
+            EXPECT_EQ("0.012", points.front()[0]);
+            EXPECT_EQ("2", points.back()[0]);
+            EXPECT_EQ(row["flux_at_max_current_gauss"], points.back()[2]);
+        } else {
+            EXPECT_EQ("0.05", points.front()[0]);
+            EXPECT_EQ("1.2", points.back()[0]);
+            const double B = std::stod(row["flux_gauss"]);
+            for (const auto& point : points) {
+                EXPECT_EQ(row["inductance_mH"], point[1]);
+                const double I = std::stod(point[0]);
+                EXPECT_NEAR(B * I / 1.2, std::stod(point[2]), 1e-12 * B);
+            }
+            EXPECT_EQ(row["flux_gauss"], points.back()[2]);
+        }
+    }
+    // More than one row: against the gap.
+    const GnuplotGiven rows = drawnBy(with(typed, {"-g", "0.06"}));
+    ASSERT_EQ(0, rows.run.exitStatus) << rows.run.err;
+    EXPECT_NE(std::string::npos, rows.script.find("gap (mm)"));
+    EXPECT_EQ(std::string::npos, rows.script.find("current (A rms)"));
+}
+
 }  // namespace
 }  // namespace ballast::testing

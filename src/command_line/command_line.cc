@@ -148,7 +148,7 @@ int runRows(Console& console, const TrialRequest& request, const RowsHeader& hea
     }
 
     RowsWriter writer = beginRows(console, request, header);
-    std::optional<GapPicture> picture;
+    std::optional<RowsPicture> picture;
     if (!header.plotFile.empty()) picture = beginRowsPicture(request.design);
     const auto write = [&](const Row& row) {
         std::visit([&](auto& w) { writeRow(console, w, request, row); }, writer);
@@ -176,7 +176,8 @@ int runRows(Console& console, const TrialRequest& request, const RowsHeader& hea
     if (!picture) return spillError == 0 ? 0 : 1;
     // The rows are out before the picture is drawn, however long that takes.
     flushOutput(console);
-    const bool drawn = tellDrawn(console, header.plotFile, drawGapPicture(*picture, header.plotFile));
+    const bool drawn =
+        tellDrawn(console, header.plotFile, drawRowsPicture(*picture, request.design, header.plotFile));
     return spillError == 0 && drawn ? 0 : 1;
 }
 
