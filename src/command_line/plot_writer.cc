@@ -65,7 +65,8 @@ std::string drawCurrentRange(const WoundDesign& design, const Row& row, const st
     CurrentPicture picture = beginCurrentPicture(title, MILLIHENRIES_PER_HENRY * inductanceOf(design.design),
                                                  rowBsat(design, row));
     if (design.Imin) markCurrent(picture, *design.Imin, "min");
-    markCurrent(picture, I, "I");
+    // The design's own current, unless a limit asked is the same.
+    if (design.Imin != I && design.Imax != I) markCurrent(picture, I, "I");
     if (design.Imax) markCurrent(picture, *design.Imax, "max");
     for (const CurrentPoint& point : currentSweep(design, row, least / 10, most, kCurrentsDrawn))
         addCurrentPoint(picture, {point.I, MILLIHENRIES_PER_HENRY * point.L, point.B});

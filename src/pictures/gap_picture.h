@@ -11,7 +11,9 @@
 // third axis on the same panel would leave the reader to work out which
 // curve goes with which numbers. Points whose winding does not fit are
 // marked on the turns with an open circle, points that fit but do not work
-// with a cross, each with its key entry. The points are kept in a
+// with a cross, each with its key entry; along a line of more than
+// kFewPoints, where marks would hide it, as broad bands behind the turns
+// instead. The points are kept in a
 // temporary file, not in memory. The awkward cases: any value may be
 // unknown (NaN), and its line breaks there; gaps that do not come in
 // ascending order (several lists and sweeps of gaps) are drawn sorted by
