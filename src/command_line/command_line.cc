@@ -150,11 +150,11 @@ int runRows(Console& console, const TrialRequest& request, const RowsHeader& hea
     }
 
     RowsWriter writer = beginRows(console, request, header);
-    std::optional<GapPicture> picture;
+    std::optional<RowsPicture> picture;
     if (!header.plotFile.empty()) picture = beginRowsPicture(request.design);
     const auto write = [&](const Row& row) {
         std::visit([&](auto& w) { writeRow(console, w, request, row); }, writer);
-        if (picture) addRowToPicture(*picture, row);
+        if (picture) addRowToPicture(*picture, request.design, row);
     };
     for (std::size_t s = 0; s < request.gaps.size() && !outputFailed(console); ++s) {
         const std::uint64_t count = gapCount(request, s);
@@ -178,7 +178,8 @@ int runRows(Console& console, const TrialRequest& request, const RowsHeader& hea
     if (!picture) return spillError == 0 ? 0 : 1;
     // The rows are out before the picture is drawn, however long that takes.
     flushOutput(console);
-    const bool drawn = tellDrawn(console, header.plotFile, drawGapPicture(*picture, header.plotFile));
+    const bool drawn =
+        tellDrawn(console, header.plotFile, drawRowsPicture(*picture, request.design, header.plotFile));
     return spillError == 0 && drawn ? 0 : 1;
 }
 

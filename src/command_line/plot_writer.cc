@@ -6,7 +6,9 @@
 #include "numbers/number_format.h"
 #include "numbers/shortest_text.h"
 #include "units/units.h"
+#include "pictures/current_picture.h"
 #include "pictures/search_picture.h"
+#include "trials/current_sweep.h"
 
 namespace ballast {
 
@@ -40,13 +42,66 @@ std::string designTitle(const WoundDesign& request) {
     return title;
 }
 
-GapPicture beginRowsPicture(const WoundDesign& design) {
-    return beginGapPicture(designTitle(design), design.Bsat ? *design.Bsat : std::nan(""));
+namespace {
+
+// The saturation flux density `row` is judged by: at its winding's
+// temperature once that is known, else the design's; NaN when neither is.
+double rowBsat(const WoundDesign& design, const Row& row) {
+    if (row.heated && row.heat.known && std::isfinite(row.heat.bsatHotGauss)) return row.heat.bsatHotGauss;
+    return design.Bsat ? *design.Bsat : std::nan("");
 }
 
-void addRowToPicture(GapPicture& picture, const Row& row) {
-    const bool warmed = row.heated && row.heat.known && row.heat.state.settled;
-    addGapPoint(picture, {row.trial.G, row.trial.N, row.trial.B, warmed ? row.heat.state.T : std::nan("")});
+// The one row's part from a tenth of the least current asked to the most.
+std::string drawCurrentRange(const WoundDesign& design, const Row& row, const std::string& file) {
+    const double I = design.design.I;
+    const double least = design.Imin ? std::min(*design.Imin, I) : I;
+    const double most = design.Imax ? std::max(*design.Imax, I) : I;
+    std::string title = designTitle(design);
+    title += "; ";
+    appendFixed(title, row.trial.N, 0, 0);
+    title += " turns, gap ";
+    appendShortest(title, row.trial.G);
+    title += " in";
+    CurrentPicture picture = beginCurrentPicture(title, MILLIHENRIES_PER_HENRY * inductanceOf(design.design),
+                                                 rowBsat(design, row));
+    if (design.Imin) markCurrent(picture, *design.Imin, "min");
+    // The design's own current, unless a limit asked is the same.
+    if (design.Imin != I && design.Imax != I) markCurrent(picture, I, "I");
+    if (design.Imax) markCurrent(picture, *design.Imax, "max");
+    for (const CurrentPoint& point : currentSweep(design, row, least / 10, most, kCurrentsDrawn))
+        addCurrentPoint(picture, {point.I, MILLIHENRIES_PER_HENRY * point.L, point.B});
+    return drawCurrentPicture(picture, file);
+}
+
+}  // namespace
+
+RowsPicture beginRowsPicture(const WoundDesign& design) {
+    const double allowed = design.heat.ambientC + design.heat.maxRiseC;
+    RowsPicture picture;
+    picture.gaps = beginGapPicture(designTitle(design), design.Bsat ? *design.Bsat : std::nan(""),
+                                   design.winding ? allowed : std::nan(""));
+    return picture;
+}
+
+void addRowToPicture(RowsPicture& rows, const WoundDesign& design, const Row& row) {
+    if (rows.rows++ == 0) rows.first = row;
+    GapPicture& picture = rows.gaps;
+    const bool known = row.heated && row.heat.known;
+    const bool warmed = known && row.heat.state.settled;
+    GapPicturePoint point{row.trial.G, row.trial.N, row.trial.B, warmed ? row.heat.state.T : std::nan("")};
+    point.bsatGauss = rowBsat(design, row);
+    if (design.winding && !row.winding.fits) {
+        point.mark = GapMark::DoesNotFit;
+    } else if (known && !row.works) {
+        point.mark = GapMark::DoesNotWork;
+    }
+    addGapPoint(picture, point);
+}
+
+std::string drawRowsPicture(RowsPicture& picture, const WoundDesign& design, const std::string& file) {
+    if (picture.rows == 1 && picture.first && (design.Imin || design.Imax))
+        return drawCurrentRange(design, *picture.first, file);
+    return drawGapPicture(picture.gaps, file);
 }
 
 std::string drawSearch(const SearchRequest& search, const SearchOutcome& outcome, const std::string& file) {

@@ -197,6 +197,103 @@ TEST(GapPicture, RepeatedGapsAreInOrderAndOnlyAFallingGapIsNot) {
     }
 }
 
+// A sweep whose points carry their own saturation flux density, falling as
+// the winding warms, and marks: the first `notFitting` do not fit, the
+// next `notWorking` fit but do not work. The winding may reach 90 degrees.
+GapPicture judgedSweep(int points, int notFitting, int notWorking) {
+    GapPicture picture = beginGapPicture(kTitle, 3800, 90);
+    for (int k = 0; k < points; ++k) {
+        const double gap = 0.05 + 0.75 * k / (points - 1);
+        const double celsius = 60 + 35 * k / (points - 1.0);
+        const GapMark mark = k < notFitting                ? GapMark::DoesNotFit
+                             : k < notFitting + notWorking ? GapMark::DoesNotWork
+                                                           : GapMark::None;
+        addGapPoint(picture, {gap, 750 + 2800 * gap, 3000 / gap, celsius, 4400 - 5 * (celsius - 60), mark});
+    }
+    return picture;
+}
+
+TEST(GapPicture, AnSvgKeysTheSaturationWhenHotTheAllowedTemperatureAndTheMarks) {
+    for (const int points : {16, 160}) {
+        TempFolder folder;
+        const std::string file = folder.path + "/judged.svg";
+        GapPicture picture = judgedSweep(points, points / 4, points / 4);
+        ASSERT_EQ("", drawGapPicture(picture, file));
+        const std::string svg = readFile(file);
+        ASSERT_EQ("", svgProblem(svg));
+        const std::string shown = svgText(svg);
+        for (const char* text : {"saturation when hot", "allowed 90 °C", "winding does not fit", "does not work",
+                                 "winding temperature", "gap (in)"})
+            EXPECT_NE(std::string::npos, shown.find(text)) << text << " is not in:\n" << shown;
+    }
+}
+
+// The saturation flux density: one level when every point has the same
+// (the picture's own for points that carry none), else a line through each
+// point's own; the allowed temperature a level on the heat panel, whose
+// range takes it in; marks as points over few points, as bands behind the
+// turns over many, each keyed once.
+TEST(GapPicture, TheScriptDrawsEachPointsSaturationTheAllowedTemperatureAndTheMarks) {
+    const auto uniform = [](double own) {
+        GapPicture picture = beginGapPicture(kTitle, 15000, 90);
+        for (int k = 0; k < 5; ++k) addGapPoint(picture, {0.01 * (k + 1), 400 + 10.0 * k, 9000, kUnknown, own});
+        return picture;
+    };
+    struct Case {
+        const char* what;
+        GapPicture picture;
+        std::vector<std::string> in, out;
+    };
+    Case cases[] = {
+        {"none its own", uniform(kUnknown), {"15000 axes x1y2 with lines", "'saturation 15000 G'"},
+         {"using 1:5", "hot", "allowed", "does not"}},
+        {"all the same", uniform(4000), {"4000 axes x1y2 with lines", "'saturation 4000 G'"},
+         {"using 1:5", "15000"}},
+        {"each its own, few marked", judgedSweep(16, 4, 4),
+         {"using 1:5 axes x1y2 with lines lw 1.5 dt 2", "'saturation when hot'",
+          "using 1:6 with points pt 6 ps 1.2 lw 1.5 lc rgb '#222222' title 'winding does not fit'",
+          "using 1:7 with points pt 2 ps 1.2 lw 1.5 lc rgb '#222222' title 'does not work'",
+          "keyentry with lines lw 1.5 dt 2 lc rgb '#2e7d32' title 'allowed 90 °C'",
+          "90 with lines lw 1.5 dt 2 lc rgb '#2e7d32'", "maxrows 3"},
+         {"saturation 3800", "notitle"}},
+        {"many marked", judgedSweep(160, 40, 40),
+         {"plot '/dev/fd/3' using 1:6 with lines lw 8 lc rgb '#f2c46d' notitle",
+          "'' using 1:7 with lines lw 8 lc rgb '#c8c8c8' notitle",
+          "keyentry with lines lw 8 lc rgb '#f2c46d' title 'winding does not fit'",
+          "keyentry with lines lw 8 lc rgb '#c8c8c8' title 'does not work'"},
+         {"with points"}},
+    };
+    for (Case& c : cases) {
+        const std::string script = scriptFor(c.picture);
+        for (const std::string& in : c.in) EXPECT_NE(std::string::npos, script.find(in)) << c.what << ": " << in;
+        for (const std::string& out : c.out) EXPECT_EQ(std::string::npos, script.find(out)) << c.what << ": " << out;
+    }
+    // The heat panel's range reaches past 90 degrees, although the winding
+    // stays below it.
+    GapPicture cool = beginGapPicture(kTitle, 15000, 90);
+    for (int k = 0; k < 5; ++k) addGapPoint(cool, {0.01 * (k + 1), 400, 9000, 50 + 5.0 * k});
+    const std::string script = scriptFor(cool);
+    const std::size_t at = script.find("set yrange [*<");
+    ASSERT_NE(std::string::npos, at) << script;
+    std::istringstream range(script.substr(at + 14));
+    double low = 0, high = 0;
+    char colon = 0;
+    range >> low >> colon >> high;
+    EXPECT_LT(low, 90);
+    EXPECT_GT(high, 90);
+}
+
+// The saturation line and the marks are thinned as every series is.
+TEST(GapPicture, TheSaturationLineAndTheMarksKeepTo4000Points) {
+    for (const std::uint64_t rows : {4001u, 1'000'000u}) {
+        const int count = static_cast<int>(rows);
+        GapPicture picture = judgedSweep(count, count / 3, count / 3);
+        const std::vector<std::uint64_t> each = strides(scriptFor(picture));
+        ASSERT_EQ(6u, each.size()) << rows;  // two bands, turns, flux, saturation, temperature
+        for (const std::uint64_t K : each) EXPECT_LE((rows + K - 1) / K, 4000u) << rows << " rows, every " << K;
+    }
+}
+
 TEST(GapPicture, OnlyAnSvgOrAPngIsDrawn) {
     TempFolder folder;
     GapPicture picture = sweep(false);
