@@ -442,8 +442,8 @@ std::vector<CurveEntry> checkedCurves(const Table& curves, const Table& material
 
 std::string coreSource(const Table& cores, const Table& materials, const Table& sizes, const Table& curves) {
     std::ostringstream out;
-    out << kPreamble << "#include <limits>\n#include <span>\n\n"
-        << "#include \"cores/core_catalogue.h\"\n#include \"cores/core_materials.h\"\n\n"
+    out << kPreamble << "#include <cstddef>\n#include <limits>\n#include <span>\n\n"
+        << "#include \"cores/built_in_tables.h\"\n\n"
         << "namespace ballast {\nnamespace {\n\n"
         << "[[maybe_unused]] constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();\n\n";
 
@@ -472,7 +472,7 @@ std::string coreSource(const Table& cores, const Table& materials, const Table& 
             << ", " << kLossModelNames[lossModel]
             << numbers(reader, {"loss_k", "loss_alpha", "loss_beta", "loss_a", "loss_b", "loss_c", "loss_d"}, Sign::Any)
             << numbers(reader, {"loss_f_min_hz", "loss_f_max_hz"}, Sign::NotNegative) << ",\n     "
-            << literal(reader.text("source")) << "},\n";
+            << literal(reader.text("source")) << ", false},\n";
         reader.inOrder({"loss_f_min_hz", "loss_f_max_hz"});
     }
     if (!materials.rows.empty()) out << "};\n\n";
@@ -519,7 +519,7 @@ std::string coreSource(const Table& cores, const Table& materials, const Table& 
         out << "    {" << literal(reader.text("maker")) << ", " << literal(partNumber) << ", " << literal(material)
             << ", " << literal(reader.text("shape")) << ", " << literal(reader.text("coating"))
             << numbers(reader, {"outside_mm", "inside_mm", "height_mm"}, Sign::Positive) << ", &kCoreMaterials["
-            << found->second << "],\n     " << literal(reader.text("datasheet_url")) << ", false},\n";
+            << found->second << "],\n     " << literal(reader.text("datasheet_url")) << ", false, false},\n";
     }
 
     // The iron-powder mixes that have a curve of their own, in the curves' order.
@@ -550,7 +550,7 @@ std::string coreSource(const Table& cores, const Table& materials, const Table& 
             out << "    {" << literal(mix.materialEntry.maker) << ", " << literal(partNumber) << ", "
                 << literal(mix.material) << ", " << literal(reader.text("mas_shape")) << ", \"\""
                 << numbers(reader, {"outside_mm", "inside_mm", "height_mm"}, Sign::Positive) << ", &kCoreMaterials["
-                << mix.materialEntry.index << "], \"\", true},\n";
+                << mix.materialEntry.index << "], \"\", true, false},\n";
         }
     }
     if (anyCore) out << "};\n\n";
@@ -559,11 +559,10 @@ std::string coreSource(const Table& cores, const Table& materials, const Table& 
     const std::string all =
         anyCore ? "std::span<const CatalogueCore>(kCatalogueCores)" : "std::span<const CatalogueCore>()";
     out << "}  // namespace\n\n"
-        << "std::span<const CoreMaterial> coreMaterials() { return "
+        << "std::span<const CoreMaterial> builtInMaterials() { return "
         << (materials.rows.empty() ? "{}" : "kCoreMaterials") << "; }\n"
-        << "std::span<const CatalogueCore> everyCore() { return " << all << "; }\n"
-        << "std::span<const CatalogueCore> catalogueCores() { return everyCore().first(" << stock << "); }\n"
-        << "std::span<const CatalogueCore> ironPowderCores() { return everyCore().subspan(" << stock << "); }\n\n"
+        << "std::span<const CatalogueCore> builtInCores() { return " << all << "; }\n"
+        << "std::size_t builtInStockCount() { return " << stock << "; }\n\n"
         << "}  // namespace ballast\n";
     return out.str();
 }
