@@ -3,10 +3,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string_view>
 
@@ -254,10 +253,18 @@ void addCore(Loading& loading, const CsvFile& file, const CsvRow& row) {
 // The file at `path` read and its header checked; "" or the problem.
 std::string readFile(const std::string& path, CsvFile& file) {
     file.path = path;
-    std::ifstream stream(path, std::ios::binary);
     std::string text;
-    if (stream) text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    if (!stream || stream.bad()) return path + ": cannot be read: " + std::strerror(errno);
+    std::FILE* stream = std::fopen(path.c_str(), "rb");
+    bool failed = stream == nullptr;
+    char buffer[4096];
+    for (std::size_t got = sizeof buffer; !failed && got == sizeof buffer;) {
+        got = std::fread(buffer, 1, sizeof buffer, stream);
+        text.append(buffer, got);
+        failed = std::ferror(stream) != 0;
+    }
+    const int error = errno;
+    if (stream != nullptr) std::fclose(stream);
+    if (failed) return path + ": cannot be read: " + std::strerror(error);
     file.read = readCsvRows(text);
     const auto at = [&](int line, const std::string& message) { return path + ":" + std::to_string(line) + ": " + message; };
     if (!file.read.problem.empty()) return at(file.read.problemLine, file.read.problem);
