@@ -34,7 +34,7 @@ TEST(UserCatalogueProgram, OwnEntriesAreListedMarkedFoundAndSearched) {
     EXPECT_EQ("part_number,maker,material,outside_mm,inside_mm,height_mm,window_mm2,Ae_mm2,le_mm,Ve_mm3,"
               "stock_on_record,user\n",
               cores.out.substr(0, cores.out.find('\n') + 1));
-    const std::string row = "ACME-107/65/25,\"Acme Magnetics, Ltd\",Bench ferrite,107,65,25,";
+    const std::string row = "ACME-107/65/25,\"Acme, Ltd\",Bench ferrite,107,65,25,";
     EXPECT_EQ(row, cores.out.substr(cores.out.find('\n') + 1, row.size()));
     EXPECT_EQ(",true,true\n", cores.out.substr(cores.out.size() - 11));  // stock_on_record, user
     EXPECT_EQ(2, std::count(cores.out.begin(), cores.out.end(), '\n'));
@@ -42,14 +42,14 @@ TEST(UserCatalogueProgram, OwnEntriesAreListedMarkedFoundAndSearched) {
     const nlohmann::json materials =
         nlohmann::json::parse(runWith({"--list-materials=bench", "--format=json"}).out).at("materials");
     ASSERT_EQ(1u, materials.size());
-    EXPECT_EQ("Acme Magnetics, Ltd", materials[0].at("maker"));
+    EXPECT_EQ("Acme, Ltd", materials[0].at("maker"));
     EXPECT_EQ(2300, materials[0].at("initial_permeability"));
     EXPECT_EQ(true, materials[0].at("user"));
 
     const ProgramRun rows = runWith({"-V", "120", "-I", "1.2", "-f", "60", "--core=acme 107-65-25", "-g", "1mm"});
     EXPECT_EQ(0, rows.exitStatus) << rows.err;
-    EXPECT_NE(std::string::npos, rows.out.find("ACME-107/65/25 (Acme Magnetics, Ltd, Bench ferrite)")) << rows.out;
-    EXPECT_NE(std::string::npos, rows.out.find("Bench ferrite (Acme Magnetics, Ltd, ferrite)")) << rows.out;
+    EXPECT_NE(std::string::npos, rows.out.find("ACME-107/65/25 (Acme, Ltd, Bench ferrite)")) << rows.out;
+    EXPECT_NE(std::string::npos, rows.out.find("Bench ferrite (Acme, Ltd, ferrite)")) << rows.out;
 
     // No built-in maker holds "acme": the search finds the core only with its file.
     const std::vector<std::string> search = {"--search", "-V", "120", "-I", "1.2", "-f", "60", "--maker=acme",
