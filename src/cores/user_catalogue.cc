@@ -33,6 +33,10 @@ constexpr LossModel kLossModels[] = {LossModel::None, LossModel::Steinmetz, Loss
 const std::vector<std::vector<std::string_view>> kLossModelNeeds = {
     {}, {"loss_k", "loss_alpha", "loss_beta"}, {"loss_a", "loss_b", "loss_c", "loss_d"}, {"loss_k"}};
 
+// The most a file may hold: a file larger is no catalogue (or a device that
+// never ends, as /dev/zero).
+constexpr std::size_t kMostBytes = std::size_t{64} << 20;
+
 // The texts the entries point into, for the program's life.
 std::deque<std::string> kept;
 
@@ -52,6 +56,7 @@ enum class Sign { Any, NotNegative, Positive };
 // One file read: its name as given, its header's columns and its rows.
 struct CsvFile {
     std::string path;
+    std::string shownPath;  // for the messages: bytes that are not printable ASCII as ?
     CsvRows read;
     std::map<std::string_view, std::size_t> columns;  // by name, into each row's fields
     bool ofCores;
@@ -164,7 +169,7 @@ struct Loading {
 std::string repeats(const CsvFile& file, const Origin& first) {
     const std::string where = first.file == nullptr ? "the built-in table"
                               : first.file == &file ? "line " + std::to_string(first.line)
-                                                    : first.file->path + " line " + std::to_string(first.line);
+                                                    : first.file->shownPath + " line " + std::to_string(first.line);
     return "\" repeats \"" + first.name + "\" of " + where;
 }
 
@@ -253,20 +258,24 @@ void addCore(Loading& loading, const CsvFile& file, const CsvRow& row) {
 // The file at `path` read and its header checked; "" or the problem.
 std::string readFile(const std::string& path, CsvFile& file) {
     file.path = path;
+    for (char c : path) file.shownPath += c >= 0x20 && c < 0x7f ? c : '?';
     std::string text;
     std::FILE* stream = std::fopen(path.c_str(), "rb");
     bool failed = stream == nullptr;
     char buffer[4096];
-    for (std::size_t got = sizeof buffer; !failed && got == sizeof buffer;) {
+    for (std::size_t got = sizeof buffer; !failed && got == sizeof buffer && text.size() <= kMostBytes;) {
         got = std::fread(buffer, 1, sizeof buffer, stream);
         text.append(buffer, got);
         failed = std::ferror(stream) != 0;
     }
     const int error = errno;
     if (stream != nullptr) std::fclose(stream);
-    if (failed) return path + ": cannot be read: " + std::strerror(error);
+    if (failed) return file.shownPath + ": cannot be read: " + std::strerror(error);
+    if (text.size() > kMostBytes) return file.shownPath + ": is larger than 64 MiB, which no catalogue is";
     file.read = readCsvRows(text);
-    const auto at = [&](int line, const std::string& message) { return path + ":" + std::to_string(line) + ": " + message; };
+    const auto at = [&](int line, const std::string& message) {
+        return file.shownPath + ":" + std::to_string(line) + ": " + message;
+    };
     if (!file.read.problem.empty()) return at(file.read.problemLine, file.read.problem);
     if (file.read.rows.empty()) return at(1, "no header line");
     const CsvRow& header = file.read.rows.front();
@@ -330,7 +339,9 @@ std::string loadUserCatalogues(const std::vector<std::string>& paths) {
                 try {
                     (cores ? addCore : addMaterial)(loading, file, file.read.rows[i]);
                 } catch (const RowProblem& problem) {
-                    return file.path + ":" + std::to_string(problem.line) + ": " + problem.message;
+                    std::string message = problem.message;  // a cell's line end or tab would break the line
+                    for (char& c : message) c = (c >= 0 && c < 0x20) || c == 0x7f ? '?' : c;
+                    return file.shownPath + ":" + std::to_string(problem.line) + ": " + message;
                 }
             }
         }

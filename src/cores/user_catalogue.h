@@ -20,8 +20,10 @@ namespace ballast {
 // Loads the files of `paths` in place of any loaded before: the files of
 // materials first, then those of cores, each in the order given. Returns ""
 // or the first problem, "FILE:LINE: what is wrong" (LINE where the row
-// starts; "FILE: cannot be read: REASON" for a file that cannot be read),
-// and then nothing is loaded: the built-in tables are used alone.
+// starts; "FILE: cannot be read: REASON" for a file that cannot be read;
+// FILE with its bytes that are not printable ASCII as ?, and the control
+// bytes of a cell quoted in REASON as ?), and then nothing is loaded: the
+// built-in tables are used alone.
 std::string loadUserCatalogues(const std::vector<std::string>& paths);
 
 }  // namespace ballast

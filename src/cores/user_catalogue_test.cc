@@ -136,6 +136,9 @@ TEST(UserCatalogue, ABadRowIsRefusedWithItsFileAndLineAndNothingIsLoaded) {
         {{{"m.csv", {kMaterialHeader, kMaterial}}, {"missing/c.csv", {}}},
          "missing/c.csv: cannot be read: No such file or directory"},
         {{{"./", {}}}, "./: cannot be read: Is a directory"},
+        // The message stays one line of printable text, whatever the file's name and cells.
+        {{{"\xc3\xa9.csv", {kCoreHeader, "a,\"x\ny\",3C94,\"1\t\",2,3"}}},
+         "??.csv:2: outside_mm \"1?\" is not a finite decimal number"},
         {{{"c.csv", {}}}, "c.csv:1: no header line"},
     };
     for (const auto& test : cases) {
