@@ -54,6 +54,7 @@ CsvRows readCsvRows(std::string_view text) {
         at = end == std::string_view::npos ? text.size() : end + 1;
         ++line;
     }
+    read.firstLine = line;
     auto fail = [&](int where, std::string problem) {
         read.problem = std::move(problem);
         read.problemLine = where;

@@ -18,6 +18,7 @@ struct CsvRow {
 
 struct CsvRows {
     std::vector<CsvRow> rows;  // the header first
+    int firstLine = 1;         // the line after the comments, where the header should be
     std::string problem;       // "" or what is wrong, at `problemLine`
     int problemLine = 0;
 };

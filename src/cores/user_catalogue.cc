@@ -277,7 +277,7 @@ std::string readFile(const std::string& path, CsvFile& file) {
         return file.shownPath + ":" + std::to_string(line) + ": " + message;
     };
     if (!file.read.problem.empty()) return at(file.read.problemLine, file.read.problem);
-    if (file.read.rows.empty()) return at(1, "no header line");
+    if (file.read.rows.empty()) return at(file.read.firstLine, "no header line");
     const CsvRow& header = file.read.rows.front();
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         if (!file.columns.emplace(header.fields[i], i).second) {
