@@ -1,7 +1,8 @@
 # Bash completion for ballast: its options, the words of the options that
 # take one of a few words, the catalogue's part numbers and materials, and
-# file names for --plot. Everything is asked of the program when a completion
-# is asked for, so a new option, word, core or material needs no change here:
+# file names for --plot and --catalogue. Everything is asked of the program
+# when a completion is asked for, so a new option, word, core or material
+# needs no change here:
 # the options from --help, a word option's words from the message that refuses
 # a wrong one ("is not table, csv or json"), the catalogue from its csv
 # listings (the first column).
@@ -104,7 +105,7 @@ _ballast() {
             _ballast_reply_matching "$cur" < <(_ballast_names "$program" --list-cores) ;;
         --material | --list-materials)
             _ballast_reply_matching "$cur" < <(_ballast_names "$program" --list-materials) ;;
-        --plot)
+        --plot | --catalogue)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -f -- "$cur") ;;
         "")

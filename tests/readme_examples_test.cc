@@ -1,7 +1,7 @@
 // Every example of the README runs as written: each line "    $ COMMAND" of
 // the README is run by the shell in a fresh folder where build/ballast is the
-// built program, must end with exit status 0, and must print exactly the lines
-// shown under it (when any are shown).
+// built program and tests/fixtures the project's, must end with exit status
+// 0, and must print exactly the lines shown under it (when any are shown).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -76,6 +76,8 @@ TEST(Readme, EveryExampleRunsAndPrintsWhatItShows) {
         TempFolder folder;
         std::filesystem::create_directory(folder.path + "/build");
         std::filesystem::create_symlink(BALLAST_EXE, folder.path + "/build/ballast");
+        std::filesystem::create_directory(folder.path + "/tests");
+        std::filesystem::create_directory_symlink(BALLAST_SOURCE_DIR "/tests/fixtures", folder.path + "/tests/fixtures");
         int status = -1;
         const std::string out = runCommand(folder.path, example.command, status);
         EXPECT_EQ(0, status);

@@ -8,6 +8,7 @@
 #include "arguments/sweep_text.h"
 #include "arguments/reading.h"
 #include "arguments/search_request.h"
+#include "cores/user_catalogue.h"
 #include "pictures/picture_format.h"
 
 namespace ballast {
@@ -82,6 +83,10 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
         read.problem = "unexpected operand " + inQuotes(argv[::optind]);
         return read;
     }
+    // The cores and materials of --catalogue, before any is looked up (and
+    // none of an earlier reading's when not given).
+    read.problem = loadUserCatalogues(r.catalogueFiles);
+    if (!read.problem.empty()) return read;
     r.header.quiet = r.has(OptionId::Quiet);
     r.header.format = wordValue(r, OptionId::Format, std::span<const Word<OutputFormat>>(kOutputFormatWords),
                                 kDefaultOutputFormat);
@@ -107,10 +112,12 @@ ArgumentsRead readArguments(int argc, char* const argv[]) {
             return read;
         }
         // A listing takes nothing but its format (and --quiet, which has no
-        // note to silence): any other option would be dropped unseen.
+        // note to silence, and --catalogue, whose entries it lists): any
+        // other option would be dropped unseen.
         const std::string reason = "goes without " + longName(id) + ", which takes only --format";
         for (const OptionSpec& option : optionTable()) {
-            if (option.id == id || option.id == OptionId::Format || option.id == OptionId::Quiet || !r.has(option.id)) {
+            if (option.id == id || option.id == OptionId::Format || option.id == OptionId::Quiet ||
+                option.id == OptionId::Catalogue || !r.has(option.id)) {
                 continue;
             }
             read.problem = aboutGiven(r, option.id, reason);

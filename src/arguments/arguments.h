@@ -4,7 +4,8 @@
 // rules of the design (voltage, current, frequency and area above 0, the
 // inside diameter above 0 and below the outside one, the permeability at
 // least 1, gaps at least 0) and of the options that go together. The last of
-// a repeated option wins, but gaps accumulate in the order given.
+// a repeated option wins, but gaps and --catalogue files accumulate in the
+// order given.
 //
 // Every message about an option has one shape, naming the option by its long
 // name and its value as typed: "option '--voltage': '1e309' is not a finite

@@ -93,6 +93,8 @@ constexpr OptionSpec kOptions[] = {
      "list the stock toroids whose part number, maker\nor material holds TEXT (all without it)"},
     {ListMaterials, "list-materials", 0, K::OptionalText, U::None, "TEXT", G::Catalogue,
      "list the core materials whose name, maker or\nfamily holds TEXT (all without it)"},
+    {Catalogue, "catalogue", 0, K::Text, U::None, "FILE", G::Catalogue,
+     "add the cores or materials of FILE, a csv with\ndata/'s header (repeatable)"},
     {Help, "help", 'h', K::None, U::None, "", G::Output, "show this help and exit"},
     {Version, "version", 0, K::None, U::None, "", G::Output, "show the version and exit"},
 };

@@ -69,6 +69,7 @@ enum class OptionId {
     Verbose,
     ListCores,
     ListMaterials,
+    Catalogue,
     Help,
     Version,
     Count,  // not an option: how many there are

@@ -85,6 +85,7 @@ std::string readOption(Reading& r, OptionId id, const char* value) {
             return "";
         case ValueKind::Text:
         case ValueKind::OptionalText:
+            if (id == OptionId::Catalogue) r.catalogueFiles.emplace_back(text);
             r[id] = {true, std::string(text), {}};
             return "";
         case ValueKind::Word:

@@ -2,14 +2,15 @@
 // message about an option: "option '--current': '0' is not above 0", naming
 // it by its long name and its value as typed. The last of a repeated option
 // wins; gaps go straight into the engine's request, in the order given, with
-// their texts as typed beside them. The awkward case: a flag, or an option
-// whose value may be left out, is named alone ("option '--verbose' goes with
-// --search"). For this room only: the parts of a request are read from a
+// their texts as typed beside them; --catalogue files are kept in order. The
+// awkward case: a flag, or an option whose value may be left out, is named
+// alone ("option '--verbose' goes with --search"). For this room only: the parts of a request are read from a
 // Reading, and the whole by readArguments.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "arguments/option_table.h"
 #include "arguments/option_value.h"
@@ -30,6 +31,7 @@ struct Reading {
     Given given[kOptionCount];
     std::vector<GapSpec> gaps;  // in the order given
     RowsHeader header;          // with the gaps' texts
+    std::vector<std::string> catalogueFiles;  // --catalogue, each in the order given
 
     Given& operator[](OptionId id) { return given[static_cast<std::size_t>(id)]; }
     bool has(OptionId id) const { return given[static_cast<std::size_t>(id)].given; }

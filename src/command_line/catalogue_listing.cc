@@ -23,7 +23,8 @@ namespace {
 // the table (a text left-aligned, a number right-aligned at `decimals`). The
 // table keeps within 80 columns: a column of width 0 is in csv and json only
 // (the window and Ve follow from the dimensions and Ae, le; the fit's range is
-// a detail of the loss model).
+// a detail of the loss model; `user` marks an entry of a --catalogue file,
+// listed after the built-in ones).
 template <typename Entry>
 struct ListColumn {
     std::string_view key;
@@ -53,6 +54,7 @@ constexpr ListColumn<CatalogueCore> kCoreColumns[] = {
     {"le_mm", "", 0, 1, [](C c) { return number(parametersOf(c).leMm); }},
     {"Ve_mm3", "", 0, 0, [](C c) { return number(parametersOf(c).VeMm3); }},
     {"stock_on_record", "", 0, 0, [](C c) { return flagCell(!c.stockNotOnRecord); }},
+    {"user", "", 0, 0, [](C c) { return flagCell(c.userCatalogue); }},
 };
 
 constexpr ListColumn<CoreMaterial> kMaterialColumns[] = {
@@ -65,6 +67,7 @@ constexpr ListColumn<CoreMaterial> kMaterialColumns[] = {
     {"loss_model", "loss model", 11, -1, [](M m) { return m.lossModel == LossModel::None ? Cell{} : text(lossModelName(m.lossModel)); }},
     {"loss_f_min_hz", "", 0, 0, [](M m) { return number(m.lossFMinHz); }},
     {"loss_f_max_hz", "", 0, 0, [](M m) { return number(m.lossFMaxHz); }},
+    {"user", "", 0, 0, [](M m) { return flagCell(m.userCatalogue); }},
 };
 
 void appendCsvCell(std::string& out, const Cell& cell) {

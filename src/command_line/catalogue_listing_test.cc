@@ -23,11 +23,13 @@ TEST(CatalogueListing, ACoreWithItsRowsFiguresAndItsEffectiveParameters) {
     EXPECT_EQ(0, csv.status);
     const std::vector<std::string> lines = csvLines(csv.out);
     ASSERT_EQ(2u, lines.size());
-    EXPECT_EQ("part_number,maker,material,outside_mm,inside_mm,height_mm,window_mm2,Ae_mm2,le_mm,Ve_mm3,stock_on_record",
+    EXPECT_EQ("part_number,maker,material,outside_mm,inside_mm,height_mm,window_mm2,Ae_mm2,le_mm,Ve_mm3,stock_on_record,"
+              "user",
               lines[0]);
     const std::vector<std::string> f = split(lines[1], ',');
-    ASSERT_EQ(11u, f.size());
+    ASSERT_EQ(12u, f.size());
     EXPECT_EQ("true", f[10]);
+    EXPECT_EQ("false", f[11]);  // built in
     EXPECT_EQ("0077083A7", f[0]);
     EXPECT_EQ("Magnetics", f[1]);
     EXPECT_EQ("Kool M\xc2\xb5 60", f[2]);
@@ -48,7 +50,7 @@ TEST(CatalogueListing, ASizeInAMixSaysItsStockIsNotOnRecord) {
     const std::vector<std::string> lines = csvLines(csv.out);
     ASSERT_EQ(2u, lines.size());
     EXPECT_EQ("T131-40,Micrometals,-40,33.02,16.26,11.1", lines[1].substr(0, lines[1].find(",", 38)));
-    EXPECT_EQ("false", split(lines[1], ',').back());
+    EXPECT_EQ("false", split(lines[1], ',')[10]);
     const Outcome table = run({"--list-cores=T131-40"});
     EXPECT_NE(std::string::npos, table.out.find("\nA size in a mix (such as T131-40): whether the maker stocks it is not on "
                                                 "record.\n"));
@@ -60,9 +62,10 @@ TEST(CatalogueListing, AMaterialWithWhatIsNotOnRecordLeftEmpty) {
     const Outcome csv = run({"--list-materials=-26", "--format=csv"});
     const std::vector<std::string> lines = csvLines(csv.out);
     ASSERT_EQ(2u, lines.size());
-    EXPECT_EQ("material,maker,family,initial_permeability,bsat_25C_T,bsat_100C_T,loss_model,loss_f_min_hz,loss_f_max_hz",
+    EXPECT_EQ("material,maker,family,initial_permeability,bsat_25C_T,bsat_100C_T,loss_model,loss_f_min_hz,loss_f_max_hz,"
+              "user",
               lines[0]);
-    EXPECT_EQ("-26,Micrometals,iron_powder,75,1.8529,,micrometals,,", lines[1]);
+    EXPECT_EQ("-26,Micrometals,iron_powder,75,1.8529,,micrometals,,,false", lines[1]);
     const Outcome json = run({"--list-materials=N87", "--format=json"});
     const nlohmann::json document = nlohmann::json::parse(json.out);
     ASSERT_EQ(1u, document.at("materials").size());
@@ -118,7 +121,7 @@ TEST(CatalogueListing, NothingMatchingIsAnEmptyListAndExitZero) {
     const Outcome csv = run({"--list-materials=no such material", "--format=csv"});
     EXPECT_EQ(0, csv.status);
     EXPECT_EQ("material,maker,family,initial_permeability,bsat_25C_T,bsat_100C_T,loss_model,loss_f_min_hz,"
-              "loss_f_max_hz\n",
+              "loss_f_max_hz,user\n",
               csv.out);
 }
 

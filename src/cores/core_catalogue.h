@@ -30,16 +30,18 @@ struct CatalogueCore {
     const CoreMaterial* coreMaterial;      // its row in coreMaterials()
     std::string_view datasheetUrl;
     bool stockNotOnRecord;                 // a size in a mix: whether the maker stocks it is not on record
+    bool userCatalogue;                    // from a --catalogue file (see user_catalogue.h), not built in
 };
 
 // Every row of the file, in its order: the stock toroids.
 std::span<const CatalogueCore> catalogueCores();
 
 // The iron-powder sizes in their mixes, sizes in the sizes' file order and
-// each size's mixes in the curves' order.
+// each size's mixes in the curves' order (no core of a --catalogue file).
 std::span<const CatalogueCore> ironPowderCores();
 
-// Every core: the stock toroids, then the iron-powder sizes in their mixes.
+// Every core: the stock toroids, then the iron-powder sizes in their mixes,
+// then the cores of the --catalogue files loaded (see user_catalogue.h).
 std::span<const CatalogueCore> everyCore();
 
 // The core whose part number is `partNumber` with case, spaces, dashes,

@@ -29,9 +29,11 @@ struct CoreMaterial {
     double lossK, lossAlpha, lossBeta, lossA, lossB, lossC, lossD;  // NaN where empty
     double lossFMinHz, lossFMaxHz;                                   // NaN: no stated range
     std::string_view source;
+    bool userCatalogue;  // from a --catalogue file (see user_catalogue.h), not built in
 };
 
-// Every row of the file, in its order.
+// Every row of the file, in its order, then the materials of the --catalogue
+// files loaded (see user_catalogue.h).
 std::span<const CoreMaterial> coreMaterials();
 
 // The material named `name`, with ASCII case ignored and u or mu standing for

@@ -6,7 +6,8 @@
 // Reads data/toroid_cores.csv, data/core_materials.csv, data/magnet_wire.csv,
 // data/iron_powder_sizes.csv and data/powder_permeability.csv (UTF-8; `#`
 // comment lines only at the top, then one header line, then rows; fields as
-// RFC 4180 has them), checks every row, and writes the cores with their
+// RFC 4180 has them, read by src/cores/csv_rows.h as the program reads its
+// --catalogue files), checks every row, and writes the cores with their
 // materials into CORE_DATA.cc, the wires into WIRE_DATA.cc and the powder
 // curves into CURVE_DATA.cc, as constant arrays. The cores are the stock
 // toroids in their file's order, then each iron-powder size in each iron-powder
@@ -32,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cores/csv_rows.h"
 #include "cores/name_keys.h"
 
 namespace {
@@ -56,116 +58,18 @@ struct Table {
     std::vector<Row> rows;
 };
 
-bool isValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        unsigned codePoint = 0;
-        if (byte < 0x80) {
-            ++i;
-            continue;
-        } else if (byte >= 0xC2 && byte <= 0xDF) {
-            length = 2;
-            codePoint = byte & 0x1Fu;
-        } else if (byte >= 0xE0 && byte <= 0xEF) {
-            length = 3;
-            codePoint = byte & 0x0Fu;
-        } else if (byte >= 0xF0 && byte <= 0xF4) {
-            length = 4;
-            codePoint = byte & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0u) != 0x80u) return false;
-            codePoint = (codePoint << 6) | (next & 0x3Fu);
-        }
-        const unsigned least = length == 3 ? 0x800u : 0x10000u;
-        if (length > 2 && codePoint < least) return false;              // overlong
-        if (codePoint >= 0xD800u && codePoint <= 0xDFFFu) return false;  // surrogate
-        if (codePoint > 0x10FFFFu) return false;
-        i += length;
-    }
-    return true;
-}
-
-// The fields of the rows in `text` from `at` on, line `line` being the one
-// `at` is on. A row ends at a line end ("\n" or "\r\n") outside quotes, or
-// at the end of the text; a last line end makes no empty row.
-std::vector<Row> readRows(const std::string& file, std::string_view text, std::size_t at, int line) {
-    std::vector<Row> rows;
-    while (at < text.size()) {
-        Row row{line, {}};
-        std::string field;
-        bool rowEnded = false;
-        while (!rowEnded) {
-            field.clear();
-            if (at < text.size() && text[at] == '"') {
-                const int quoteLine = line;
-                ++at;
-                for (;;) {
-                    if (at >= text.size()) throw DataError{file, quoteLine, "a quoted field is not closed"};
-                    const char c = text[at++];
-                    if (c == '"') {
-                        if (at < text.size() && text[at] == '"') {
-                            field += '"';
-                            ++at;
-                        } else {
-                            break;
-                        }
-                    } else {
-                        if (c == '\n') ++line;
-                        field += c;
-                    }
-                }
-            } else {
-                while (at < text.size() && text[at] != ',' && text[at] != '\n' &&
-                       !(text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')) {
-                    if (text[at] == '"') {
-                        throw DataError{file, line, "a quote inside a field that does not start with one"};
-                    }
-                    field += text[at++];
-                }
-            }
-            if (!isValidUtf8(field)) throw DataError{file, row.line, "a field is not valid UTF-8"};
-            row.fields.push_back(field);
-            if (at >= text.size()) {
-                rowEnded = true;
-            } else if (text[at] == ',') {
-                ++at;
-            } else if (text[at] == '\n' || text[at] == '\r') {
-                at += text[at] == '\r' ? std::size_t{2} : std::size_t{1};
-                ++line;
-                rowEnded = true;
-            } else {
-                throw DataError{file, line, "text after the closing quote of a field"};
-            }
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
 Table readTable(const std::string& file, const std::vector<std::string_view>& columns) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw DataError{file, 0, "cannot be read"};
     const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     if (stream.bad()) throw DataError{file, 0, "cannot be read"};
 
-    // The comment lines at the top.
-    std::size_t at = 0;
-    int line = 1;
-    while (at < text.size() && text[at] == '#') {
-        const std::size_t end = text.find('\n', at);
-        at = end == std::string::npos ? text.size() : end + 1;
-        ++line;
-    }
-
     Table table{file, {}, {}};
-    std::vector<Row> rows = readRows(file, text, at, line);
+    ballast::CsvRows read = ballast::readCsvRows(text);
+    if (!read.problem.empty()) throw DataError{file, read.problemLine, read.problem};
+    std::vector<Row> rows;
+    for (ballast::CsvRow& row : read.rows) rows.push_back({row.line, std::move(row.fields)});
+    const int line = read.firstLine;
     std::string expected;
     for (std::string_view column : columns) {
         if (!expected.empty()) expected += ',';
@@ -442,8 +346,8 @@ std::vector<CurveEntry> checkedCurves(const Table& curves, const Table& material
 
 std::string coreSource(const Table& cores, const Table& materials, const Table& sizes, const Table& curves) {
     std::ostringstream out;
-    out << kPreamble << "#include <limits>\n#include <span>\n\n"
-        << "#include \"cores/core_catalogue.h\"\n#include \"cores/core_materials.h\"\n\n"
+    out << kPreamble << "#include <cstddef>\n#include <limits>\n#include <span>\n\n"
+        << "#include \"cores/built_in_tables.h\"\n\n"
         << "namespace ballast {\nnamespace {\n\n"
         << "[[maybe_unused]] constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();\n\n";
 
@@ -472,7 +376,7 @@ std::string coreSource(const Table& cores, const Table& materials, const Table& 
             << ", " << kLossModelNames[lossModel]
             << numbers(reader, {"loss_k", "loss_alpha", "loss_beta", "loss_a", "loss_b", "loss_c", "loss_d"}, Sign::Any)
             << numbers(reader, {"loss_f_min_hz", "loss_f_max_hz"}, Sign::NotNegative) << ",\n     "
-            << literal(reader.text("source")) << "},\n";
+            << literal(reader.text("source")) << ", false},\n";
         reader.inOrder({"loss_f_min_hz", "loss_f_max_hz"});
     }
     if (!materials.rows.empty()) out << "};\n\n";
@@ -519,7 +423,7 @@ std::string coreSource(const Table& cores, const Table& materials, const Table& 
         out << "    {" << literal(reader.text("maker")) << ", " << literal(partNumber) << ", " << literal(material)
             << ", " << literal(reader.text("shape")) << ", " << literal(reader.text("coating"))
             << numbers(reader, {"outside_mm", "inside_mm", "height_mm"}, Sign::Positive) << ", &kCoreMaterials["
-            << found->second << "],\n     " << literal(reader.text("datasheet_url")) << ", false},\n";
+            << found->second << "],\n     " << literal(reader.text("datasheet_url")) << ", false, false},\n";
     }
 
     // The iron-powder mixes that have a curve of their own, in the curves' order.
@@ -550,7 +454,7 @@ std::string coreSource(const Table& cores, const Table& materials, const Table& 
             out << "    {" << literal(mix.materialEntry.maker) << ", " << literal(partNumber) << ", "
                 << literal(mix.material) << ", " << literal(reader.text("mas_shape")) << ", \"\""
                 << numbers(reader, {"outside_mm", "inside_mm", "height_mm"}, Sign::Positive) << ", &kCoreMaterials["
-                << mix.materialEntry.index << "], \"\", true},\n";
+                << mix.materialEntry.index << "], \"\", true, false},\n";
         }
     }
     if (anyCore) out << "};\n\n";
@@ -559,11 +463,10 @@ std::string coreSource(const Table& cores, const Table& materials, const Table& 
     const std::string all =
         anyCore ? "std::span<const CatalogueCore>(kCatalogueCores)" : "std::span<const CatalogueCore>()";
     out << "}  // namespace\n\n"
-        << "std::span<const CoreMaterial> coreMaterials() { return "
+        << "std::span<const CoreMaterial> builtInMaterials() { return "
         << (materials.rows.empty() ? "{}" : "kCoreMaterials") << "; }\n"
-        << "std::span<const CatalogueCore> everyCore() { return " << all << "; }\n"
-        << "std::span<const CatalogueCore> catalogueCores() { return everyCore().first(" << stock << "); }\n"
-        << "std::span<const CatalogueCore> ironPowderCores() { return everyCore().subspan(" << stock << "); }\n\n"
+        << "std::span<const CatalogueCore> builtInCores() { return " << all << "; }\n"
+        << "std::size_t builtInStockCount() { return " << stock << "; }\n\n"
         << "}  // namespace ballast\n";
     return out.str();
 }

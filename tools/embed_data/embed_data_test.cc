@@ -101,17 +101,16 @@ TEST(EmbedData, GoodFilesGenerateWithTheirTextEscaped) {
     EXPECT_EQ("", run.err);
     const std::string cores = readFile(folder.path + "/core_data.cc");
     EXPECT_NE(std::string::npos, cores.find("{\"Kool M\\302\\265 60\", \"Magnetics\", MaterialFamily::AlloyPowder"));
-    EXPECT_NE(std::string::npos, cores.find("\"a \\\"quoted\\\", source\\012on two lines\"},"));
+    EXPECT_NE(std::string::npos, cores.find("\"a \\\"quoted\\\", source\\012on two lines\", false},"));
     EXPECT_NE(std::string::npos, cores.find("\"https://a.example/\\?b\""));
     EXPECT_NE(std::string::npos, cores.find("41.8, 26.2, 12.5, &kCoreMaterials[0]"));
-    EXPECT_NE(std::string::npos, cores.find("40.77, 23.3, 15.4, &kCoreMaterials[1],\n     \"\", false},"));
+    EXPECT_NE(std::string::npos, cores.find("40.77, 23.3, 15.4, &kCoreMaterials[1],\n     \"\", false, false},"));
     // The sizes in the one iron-powder mix with a curve, after the stock toroids, their stocking not on record.
     EXPECT_NE(std::string::npos, cores.find("{\"Micrometals\", \"T50-26\", \"-26\", \"T 12.7/7.7/4.8\", \"\", 12.7, 7.7, "
-                                            "4.83, &kCoreMaterials[2], \"\", true},\n"
+                                            "4.83, &kCoreMaterials[2], \"\", true, false},\n"
                                             "    {\"Micrometals\", \"T131-26\", \"-26\", \"T 33/16.3/11.1\", \"\", "
-                                            "33.02, 16.26, 11.1, &kCoreMaterials[2], \"\", true},\n};"));
-    EXPECT_NE(std::string::npos, cores.find("catalogueCores() { return everyCore().first(2); }"));
-    EXPECT_NE(std::string::npos, cores.find("ironPowderCores() { return everyCore().subspan(2); }"));
+                                            "33.02, 16.26, 11.1, &kCoreMaterials[2], \"\", true, false},\n};"));
+    EXPECT_NE(std::string::npos, cores.find("builtInStockCount() { return 2; }"));
     const std::string curves = readFile(folder.path + "/curve_data.cc");
     EXPECT_NE(std::string::npos, curves.find("{\"-26\", \"\", true, 131.6, 0.571, 0.8962, 1.448e+23, -5.118, 413.9, true, "
                                              "0.01, 9.705e-06, 1.72, 0.0, 2,\n     \"s\"},"));
