@@ -159,7 +159,9 @@ constexpr Column kStock{"stock_on_record", "stock", 0, -1,
                         [](R, W w) { return textCell(w.core->stockNotOnRecord ? "?" : "yes"); }};
 constexpr Column kStockFlag{"stock_on_record", "", 0, 0, [](R, W w) { return flagCell(!w.core->stockNotOnRecord); }};
 
-constexpr Column kCoreColumns[] = {kPartNumber, kStockFlag, kMaker,        kMaterial,     kCoreVolume, kCopperVolume,
+constexpr Column kUser{"user", "", 0, 0, [](R, W w) { return flagCell(w.core->userCatalogue); }};
+
+constexpr Column kCoreColumns[] = {kPartNumber, kStockFlag, kUser, kMaker,        kMaterial,     kCoreVolume, kCopperVolume,
                                    kOutside,    kInside,       kHeight,       kWoundOutside, kWoundHeight,
                                    kEnvelope,   kCopperMass};
 constexpr Column kCoreBlock[] = {kPartNumber, kMaker, kMaterial, kBsat, kBsatBasis, kStock};

@@ -14,8 +14,6 @@
 namespace ballast {
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
 // Why a core cannot be judged: none when it can.
 std::optional<SkipReason> missingFigures(const CoreMaterial& m) {
     if (!std::isfinite(m.initialPermeability)) return SkipReason::NoPermeability;
