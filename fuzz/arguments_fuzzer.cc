@@ -313,7 +313,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status != 0) return 0;
     if (startsWith(out, "{") || startsWith(out, "[")) {
         checkJson(out);
-    } else if (const std::string_view first = out.substr(0, out.find('\n'));
+    } else if (const std::string_view first = std::string_view(out).substr(0, out.find('\n'));
                first.find(',') != std::string_view::npos && first.find(' ') == std::string_view::npos) {
         checkCsv(out);
     } else {
