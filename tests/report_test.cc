@@ -34,24 +34,25 @@ TEST(DesignReportText, ExampleTrial) { EXPECT_EQ(kExampleReport, designReportTex
 
 TEST(DesignReportText, EnteredValuesAreRoundedHalfAwayFromZeroAndWidenTheirField) {
     struct Case {
-        double BallastDesign::*field;
+        double* (*field)(BallastDesign&);  // the quantity set
         double value;
         const char* line;
     };
+    using D = BallastDesign&;
     const Case cases[] = {
-        {&BallastDesign::I, 2.5, "Ballast Current         =    3 Amps  rms"},
-        {&BallastDesign::I, 0.5, "Ballast Current         =    1 Amps  rms"},
-        {&BallastDesign::I, -0.5, "Ballast Current         =   -1 Amps  rms"},
-        {&BallastDesign::G, 0.125, "GAP Size                = 0.13 inches"},
-        {&BallastDesign::Dout, 1.25, "Outside Toroid Diameter =  1.3 inches"},
-        {&BallastDesign::Din, 0.05, "Inside  Toroid Diameter =  0.1 inches"},
-        {&BallastDesign::ur, 12000, "Relative Permeability   = 12000"},
-        {&BallastDesign::V, 277.5, "Ballast Voltage         =  278 Volts rms"},
-        {&BallastDesign::freq, 1e6, "Line Frequency          = 1000000 Hz"},
+        {[](D d) { return &d.design.I; }, 2.5, "Ballast Current         =    3 Amps  rms"},
+        {[](D d) { return &d.design.I; }, 0.5, "Ballast Current         =    1 Amps  rms"},
+        {[](D d) { return &d.design.I; }, -0.5, "Ballast Current         =   -1 Amps  rms"},
+        {[](D d) { return &d.trial.G; }, 0.125, "GAP Size                = 0.13 inches"},
+        {[](D d) { return &d.design.Dout; }, 1.25, "Outside Toroid Diameter =  1.3 inches"},
+        {[](D d) { return &d.design.Din; }, 0.05, "Inside  Toroid Diameter =  0.1 inches"},
+        {[](D d) { return &d.design.ur; }, 12000, "Relative Permeability   = 12000"},
+        {[](D d) { return &d.design.V; }, 277.5, "Ballast Voltage         =  278 Volts rms"},
+        {[](D d) { return &d.design.freq; }, 1e6, "Line Frequency          = 1000000 Hz"},
     };
     for (const Case& c : cases) {
         BallastDesign d = exampleDesign(0.1);
-        d.*c.field = c.value;
+        *c.field(d) = c.value;
         const std::string text = designReportText(d);
         const std::string label = std::string(c.line).substr(0, 24);
         EXPECT_EQ(c.line, reportLine(text, label)) << c.value;

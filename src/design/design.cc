@@ -32,14 +32,8 @@ Trial trialAt(const Design& d, double G) {
     return t;
 }
 
-Design designIn(const BallastDesign& r) { return {r.V, r.I, r.freq, r.Dout, r.Din, r.A, r.ur, r.D, 0}; }
+Design designIn(const BallastDesign& r) { return r.design; }
 
-void computeTrial(BallastDesign& r) {
-    const Trial t = trialAt(designIn(r), r.G);
-    r.L = t.L;
-    r.N = t.N;
-    r.VT = t.VT;
-    r.B = t.B;
-}
+void computeTrial(BallastDesign& r) { r.trial = trialAt(r.design, r.trial.G); }
 
 }  // namespace ballast

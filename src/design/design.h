@@ -52,23 +52,14 @@ struct Trial {
     double B = 0;
 };
 
-// The dialogue's record of one run's quantities. The seven inputs are entered once, D is derived from
-// them once, G is entered for each trial and L, N, VT and B are that trial's
-// results. N is the real number of turns and is never rounded here.
+// The dialogue's record of one run: the seven inputs entered once and the
+// mean diameter D derived from them once (its inductance L stays 0: that of
+// V, I and freq), and the gap G entered for each trial with that trial's
+// results L, N, VT and B. N is the real number of turns and is never rounded
+// here.
 struct BallastDesign {
-    double V = 0;     // voltage across the ballast, volts rms
-    double I = 0;     // current through the ballast, amperes rms
-    double freq = 0;  // line frequency, hertz
-    double Dout = 0;  // outside diameter of the toroid, inches
-    double Din = 0;   // inside diameter of the toroid, inches
-    double A = 0;     // cross-sectional area of the core, square inches
-    double ur = 0;    // relative permeability of the core material
-    double D = 0;     // mean diameter of the toroid, inches
-    double G = 0;     // length of the air gap, inches
-    double L = 0;     // required inductance, henries
-    double N = 0;     // required number of turns
-    double VT = 0;    // volts per turn
-    double B = 0;     // peak flux density in the core, gauss
+    Design design;
+    Trial trial;
 };
 
 // The mean diameter (Din + Dout) / 2 of the toroid, in inches.

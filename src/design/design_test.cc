@@ -17,9 +17,13 @@ using ballast::testing::exampleDesign;
 
 // The model worked out here from its literal constants, in its stated order:
 // any other pi, peak factor or grouping gives other doubles.
-BallastDesign byTheLiterals(double V, double I, double freq, double Dout, double Din, double A, double ur,
-                            double G) {
-    BallastDesign d{V, I, freq, Dout, Din, A, ur};
+// Every quantity of a run by its symbol, as the literals give it.
+struct Literal {
+    double V, I, freq, Dout, Din, A, ur, D, G, L, N, VT, B;
+};
+
+Literal byTheLiterals(double V, double I, double freq, double Dout, double Din, double A, double ur, double G) {
+    Literal d{V, I, freq, Dout, Din, A, ur, 0, 0, 0, 0, 0, 0};
     d.D = (Din + Dout) / 2.0;
     d.G = G;
     d.L = (V / I) / (6.283185307 * freq);
@@ -30,23 +34,24 @@ BallastDesign byTheLiterals(double V, double I, double freq, double Dout, double
 }
 
 TEST(ComputeTrial, GivesTheModelsDoublesBitForBit) {
-    const BallastDesign expected[] = {
+    const Literal expected[] = {
         byTheLiterals(120, 1.2, 60, 4, 2, 1, 2000, 0.05),
         byTheLiterals(120, 1.2, 60, 4, 2, 1, 2000, 0.1),
         // A design whose L and B change in their last bits with any regrouping.
         byTheLiterals(174.7, 6.9, 50, 6.3, 5.5, 2.7, 3611, 0.115),
     };
-    for (const BallastDesign& e : expected) {
-        BallastDesign d{e.V, e.I, e.freq, e.Dout, e.Din, e.A, e.ur};
-        d.D = computeMeanDiameter(d.Din, d.Dout);
-        d.G = e.G;
-        computeTrial(d);
+    for (const Literal& e : expected) {
+        BallastDesign r;
+        r.design = Design{e.V, e.I, e.freq, e.Dout, e.Din, e.A, e.ur, 0, 0};
+        r.design.D = computeMeanDiameter(r.design.Din, r.design.Dout);
+        r.trial.G = e.G;
+        computeTrial(r);
         SCOPED_TRACE(e.V);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.D), std::bit_cast<std::uint64_t>(d.D));
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.L), std::bit_cast<std::uint64_t>(d.L));
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.N), std::bit_cast<std::uint64_t>(d.N));
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.VT), std::bit_cast<std::uint64_t>(d.VT));
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.B), std::bit_cast<std::uint64_t>(d.B));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.D), std::bit_cast<std::uint64_t>(r.design.D));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.L), std::bit_cast<std::uint64_t>(r.trial.L));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.N), std::bit_cast<std::uint64_t>(r.trial.N));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.VT), std::bit_cast<std::uint64_t>(r.trial.VT));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.B), std::bit_cast<std::uint64_t>(r.trial.B));
         // The command line's path: the pure trial of the design's fixed quantities.
         const Trial t = trialAt(designOf(e.V, e.I, e.freq, e.Dout, e.Din, e.A, e.ur), e.G);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(e.G), std::bit_cast<std::uint64_t>(t.G));
@@ -67,31 +72,31 @@ TEST(ComputeTrial, ExampleCoreAtTwoGaps) {
     };
     for (const Case& c : cases) {
         const BallastDesign d = exampleDesign(c.gap);
-        EXPECT_EQ(3.0, d.D);
-        EXPECT_NEAR(0.265258238494074, d.L, 1e-15);
-        EXPECT_NEAR(c.N, d.N, 1e-4);
-        EXPECT_NEAR(c.VT, d.VT, 1e-7);
-        EXPECT_NEAR(c.B, d.B, 1e-4);
+        EXPECT_EQ(3.0, d.design.D);
+        EXPECT_NEAR(0.265258238494074, d.trial.L, 1e-15);
+        EXPECT_NEAR(c.N, d.trial.N, 1e-4);
+        EXPECT_NEAR(c.VT, d.trial.VT, 1e-7);
+        EXPECT_NEAR(c.B, d.trial.B, 1e-4);
     }
 }
 
 TEST(ComputeTrial, NoGapTermWhenPermeabilityIsOneOrGapIsZero) {
     BallastDesign noGap = exampleDesign(0);
     BallastDesign unitPermeability = exampleDesign(0.05);
-    unitPermeability.ur = 1;
+    unitPermeability.design.ur = 1;
     computeTrial(unitPermeability);
-    EXPECT_DOUBLE_EQ(std::sqrt(PI * 3 * noGap.L / (2000 * 1 * uo)), noGap.N);
-    EXPECT_DOUBLE_EQ(std::sqrt(PI * 3 * unitPermeability.L / (1 * 1 * uo)), unitPermeability.N);
+    EXPECT_DOUBLE_EQ(std::sqrt(PI * 3 * noGap.trial.L / (2000 * 1 * uo)), noGap.trial.N);
+    EXPECT_DOUBLE_EQ(std::sqrt(PI * 3 * unitPermeability.trial.L / (1 * 1 * uo)), unitPermeability.trial.N);
 }
 
 TEST(ComputeTrial, ZeroCurrentGivesInfinitiesAndNaNWithoutStopping) {
     BallastDesign d = exampleDesign(0.05);
-    d.I = 0;
+    d.design.I = 0;
     computeTrial(d);
-    EXPECT_TRUE(std::isinf(d.L) && d.L > 0);
-    EXPECT_TRUE(std::isinf(d.N) && d.N > 0);
-    EXPECT_EQ(0.0, d.VT);
-    EXPECT_TRUE(std::isnan(d.B));
+    EXPECT_TRUE(std::isinf(d.trial.L) && d.trial.L > 0);
+    EXPECT_TRUE(std::isinf(d.trial.N) && d.trial.N > 0);
+    EXPECT_EQ(0.0, d.trial.VT);
+    EXPECT_TRUE(std::isnan(d.trial.B));
     std::string lines;
     writeResultLines(lines, d, false);
     // The sign of a NaN made by 0 * inf is the processor's; printf shows it.
@@ -99,7 +104,7 @@ TEST(ComputeTrial, ZeroCurrentGivesInfinitiesAndNaNWithoutStopping) {
                           "Required Number of Turns =   inf\n"
                           "Volts per Turn           =   0.0 volts\n"
                           "Peak Flux Density        = ") +
-                  (std::signbit(d.B) ? " -nan" : "  nan") + " gauss\n",
+                  (std::signbit(d.trial.B) ? " -nan" : "  nan") + " gauss\n",
               lines);
 }
 
@@ -113,8 +118,8 @@ TEST(WriteResultLines, ScreenFormHasALeadingEmptyLineAndWideValuesWiden) {
         "Volts per Turn           =   0.2 volts\n"
         "Peak Flux Density        = 10348 gauss\n",
         screen);
-    d.B = 123456.5;
-    d.L = 0.00002;
+    d.trial.B = 123456.5;
+    d.trial.L = 0.00002;
     std::string wide;
     writeResultLines(wide, d, false);
     EXPECT_EQ(

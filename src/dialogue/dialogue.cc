@@ -15,17 +15,17 @@ constexpr std::string_view kTryAgainPrompt = "\nTry Again?    (0=NO   1=YES)\n";
 
 struct FixedQuestion {
     std::string_view prompt;
-    double BallastDesign::*field;
+    double Design::*field;
 };
 
 constexpr FixedQuestion kFixedQuestions[] = {
-    {"\nBallast voltage (rms volts)?\n", &BallastDesign::V},
-    {"\nBallast current (rms amps)?\n", &BallastDesign::I},
-    {"\nLine Frequency (Hz)?\n", &BallastDesign::freq},
-    {"\nOutside toroid diameter (inches)?\n", &BallastDesign::Dout},
-    {"\nInside toroid diameter (inches)?\n", &BallastDesign::Din},
-    {"\nCross sectional area of toroid core (square inches)?\n", &BallastDesign::A},
-    {"\nRelative magnetic permeability of core material?\n", &BallastDesign::ur},
+    {"\nBallast voltage (rms volts)?\n", &Design::V},
+    {"\nBallast current (rms amps)?\n", &Design::I},
+    {"\nLine Frequency (Hz)?\n", &Design::freq},
+    {"\nOutside toroid diameter (inches)?\n", &Design::Dout},
+    {"\nInside toroid diameter (inches)?\n", &Design::Din},
+    {"\nCross sectional area of toroid core (square inches)?\n", &Design::A},
+    {"\nRelative magnetic permeability of core material?\n", &Design::ur},
 };
 
 // Writes `prompt` and reads its answer into `value`, asking again after every
@@ -53,9 +53,9 @@ bool ask(Console& console, std::string_view prompt, Number& value, Reader read) 
 // mean diameter. Returns false when the input ended first.
 bool askFixedQuantities(Console& console, BallastDesign& design) {
     for (const FixedQuestion& question : kFixedQuestions) {
-        if (!ask(console, question.prompt, design.*question.field, readDoubleAnswer)) return false;
+        if (!ask(console, question.prompt, design.design.*question.field, readDoubleAnswer)) return false;
     }
-    design.D = computeMeanDiameter(design.Din, design.Dout);
+    design.design.D = computeMeanDiameter(design.design.Din, design.design.Dout);
     return true;
 }
 
@@ -67,7 +67,7 @@ bool runTrials(Console& console, BallastDesign& design, void (*afterTrial)(const
     int retry = 0;
     std::string lines;
     while (ask(console, kGapPrompt, gap, readDoubleAnswer)) {
-        design.G = gap;
+        design.trial.G = gap;
         computeTrial(design);
         lines.clear();
         writeResultLines(lines, design, true);

@@ -37,8 +37,8 @@ TEST(Dialogue, ExampleRunWritesTheTranscriptExactly) {
         EXPECT_TRUE(run.trialShown);
         EXPECT_EQ(kExampleTranscript, run.out);
         EXPECT_EQ("", run.err);
-        EXPECT_EQ(0.1, run.design.G);
-        EXPECT_EQ(3.0, run.design.D);
+        EXPECT_EQ(0.1, run.design.trial.G);
+        EXPECT_EQ(3.0, run.design.design.D);
     }
 }
 
@@ -58,7 +58,7 @@ TEST(Dialogue, FractionalTryAgainLeavesItsFractionForTheNextGap) {
     const Conversation run = converse(kFixedAnswers + "0.05 1.5 0");
     const std::string firstTrial = kBanner + kFixedPrompts + kGapPrompt + kTrialGap005 + kTryAgainPrompt + kGapPrompt;
     EXPECT_EQ(firstTrial, run.out.substr(0, firstTrial.size()));
-    EXPECT_EQ(0.5, run.design.G);
+    EXPECT_EQ(0.5, run.design.trial.G);
     EXPECT_EQ(kTryAgainPrompt, run.out.substr(run.out.size() - kTryAgainPrompt.size()));
     EXPECT_EQ("", run.err);
 }
@@ -66,7 +66,7 @@ TEST(Dialogue, FractionalTryAgainLeavesItsFractionForTheNextGap) {
 TEST(Dialogue, ZeroCurrentStillShowsItsResults) {
     const Conversation run = converse("120 0 60 4 2 1 2000 0.05 0");
     EXPECT_TRUE(run.trialShown);
-    EXPECT_TRUE(std::isinf(run.design.L));
+    EXPECT_TRUE(std::isinf(run.design.trial.L));
     EXPECT_NE(std::string::npos, run.out.find("Required Inductance      =   inf mh\n"
                                               "Required Number of Turns =   inf\n"
                                               "Volts per Turn           =   0.0 volts\n"));
@@ -84,8 +84,8 @@ TEST(Dialogue, AWordThatIsNotANumberIsReportedAndItsQuestionAskedAgain) {
         "ballast: \"wide\" is not a number; please type a number\n"
         "ballast: \"yes\" is not a number; please type a number\n",
         run.err);
-    EXPECT_EQ(120, run.design.V);
-    EXPECT_EQ(0.05, run.design.G);
+    EXPECT_EQ(120, run.design.design.V);
+    EXPECT_EQ(0.05, run.design.trial.G);
 }
 
 TEST(Dialogue, EndOfInputBeforeTheFirstResultsIsAnError) {
@@ -124,8 +124,8 @@ TEST(Dialogue, EndOfInputAfterATrialEndsTheTrialsKeepingTheLastOne) {
     for (const Case& c : cases) {
         const Conversation run = converse(kFixedAnswers + "0.05" + c.ending);
         EXPECT_TRUE(run.trialShown) << c.ending;
-        EXPECT_EQ(c.gap, run.design.G) << c.ending;
-        EXPECT_NEAR(c.turns, run.design.N, 1e-4) << c.ending;
+        EXPECT_EQ(c.gap, run.design.trial.G) << c.ending;
+        EXPECT_NEAR(c.turns, run.design.trial.N, 1e-4) << c.ending;
         EXPECT_EQ(c.err, run.err) << c.ending;
     }
 }

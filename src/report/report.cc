@@ -43,14 +43,14 @@ char* putLine(char* at, std::string_view label, double value, int decimals, std:
 
 char* writeDesignReportAt(char* at, const BallastDesign& d) {
     at = put(at, "\n\n******************** BALLAST DATA ********************\n\n");
-    at = putLine(at, "Ballast Voltage         = ", d.V, 0, " Volts rms\n");
-    at = putLine(at, "Ballast Current         = ", d.I, 0, " Amps  rms\n");
-    at = putLine(at, "Line Frequency          = ", d.freq, 0, " Hz\n");
-    at = putLine(at, "Outside Toroid Diameter = ", d.Dout, 1, " inches\n");
-    at = putLine(at, "Inside  Toroid Diameter = ", d.Din, 1, " inches\n");
-    at = putLine(at, "Toroid Core Area        = ", d.A, 1, " square inches\n");
-    at = putLine(at, "Relative Permeability   = ", d.ur, 0, "\n\n");
-    at = putLine(at, "GAP Size                = ", d.G, 2, " inches\n");
+    at = putLine(at, "Ballast Voltage         = ", d.design.V, 0, " Volts rms\n");
+    at = putLine(at, "Ballast Current         = ", d.design.I, 0, " Amps  rms\n");
+    at = putLine(at, "Line Frequency          = ", d.design.freq, 0, " Hz\n");
+    at = putLine(at, "Outside Toroid Diameter = ", d.design.Dout, 1, " inches\n");
+    at = putLine(at, "Inside  Toroid Diameter = ", d.design.Din, 1, " inches\n");
+    at = putLine(at, "Toroid Core Area        = ", d.design.A, 1, " square inches\n");
+    at = putLine(at, "Relative Permeability   = ", d.design.ur, 0, "\n\n");
+    at = putLine(at, "GAP Size                = ", d.trial.G, 2, " inches\n");
     at = put(at, "\n********************** RESULTS **********************\n\n");
     return writeResultLinesAt(at, d, false);
 }

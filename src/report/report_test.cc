@@ -15,14 +15,14 @@ namespace {
 // The report as its lines spell it, each number through formatFixed.
 std::string reportOfLines(const BallastDesign& d) {
     std::string text = "\n\n******************** BALLAST DATA ********************\n\n";
-    text += "Ballast Voltage         = " + formatFixed(d.V, 4, 0) + " Volts rms\n";
-    text += "Ballast Current         = " + formatFixed(d.I, 4, 0) + " Amps  rms\n";
-    text += "Line Frequency          = " + formatFixed(d.freq, 4, 0) + " Hz\n";
-    text += "Outside Toroid Diameter = " + formatFixed(d.Dout, 4, 1) + " inches\n";
-    text += "Inside  Toroid Diameter = " + formatFixed(d.Din, 4, 1) + " inches\n";
-    text += "Toroid Core Area        = " + formatFixed(d.A, 4, 1) + " square inches\n";
-    text += "Relative Permeability   = " + formatFixed(d.ur, 4, 0) + "\n\n";
-    text += "GAP Size                = " + formatFixed(d.G, 4, 2) + " inches\n";
+    text += "Ballast Voltage         = " + formatFixed(d.design.V, 4, 0) + " Volts rms\n";
+    text += "Ballast Current         = " + formatFixed(d.design.I, 4, 0) + " Amps  rms\n";
+    text += "Line Frequency          = " + formatFixed(d.design.freq, 4, 0) + " Hz\n";
+    text += "Outside Toroid Diameter = " + formatFixed(d.design.Dout, 4, 1) + " inches\n";
+    text += "Inside  Toroid Diameter = " + formatFixed(d.design.Din, 4, 1) + " inches\n";
+    text += "Toroid Core Area        = " + formatFixed(d.design.A, 4, 1) + " square inches\n";
+    text += "Relative Permeability   = " + formatFixed(d.design.ur, 4, 0) + "\n\n";
+    text += "GAP Size                = " + formatFixed(d.trial.G, 4, 2) + " inches\n";
     text += "\n********************** RESULTS **********************\n\n";
     writeResultLines(text, d, false);
     return text;
@@ -34,12 +34,11 @@ std::string reportOfLines(const BallastDesign& d) {
 TEST(DesignReport, TheTextFitsItsRoomWhateverTheNumbers) {
     const double widest = -std::numeric_limits<double>::max();
     BallastDesign wide;
-    for (double BallastDesign::*field : {&BallastDesign::V, &BallastDesign::I, &BallastDesign::freq,
-                                          &BallastDesign::Dout, &BallastDesign::Din, &BallastDesign::A,
-                                          &BallastDesign::ur, &BallastDesign::G, &BallastDesign::L,
-                                          &BallastDesign::N, &BallastDesign::VT, &BallastDesign::B}) {
-        wide.*field = widest;
+    for (double Design::*field :
+         {&Design::V, &Design::I, &Design::freq, &Design::Dout, &Design::Din, &Design::A, &Design::ur}) {
+        wide.design.*field = widest;
     }
+    for (double Trial::*field : {&Trial::G, &Trial::L, &Trial::N, &Trial::VT, &Trial::B}) wide.trial.*field = widest;
     for (const BallastDesign& d : {testing::exampleDesign(0.1), wide}) {
         const std::string expected = reportOfLines(d);
         EXPECT_EQ(expected, designReportText(d));

@@ -11,15 +11,15 @@ namespace ballast::testing {
 // The example's design after its trial with the gap `gap`.
 inline BallastDesign exampleDesign(double gap) {
     BallastDesign d;
-    d.V = 120;
-    d.I = 1.2;
-    d.freq = 60;
-    d.Dout = 4;
-    d.Din = 2;
-    d.A = 1;
-    d.ur = 2000;
-    d.D = computeMeanDiameter(d.Din, d.Dout);
-    d.G = gap;
+    d.design.V = 120;
+    d.design.I = 1.2;
+    d.design.freq = 60;
+    d.design.Dout = 4;
+    d.design.Din = 2;
+    d.design.A = 1;
+    d.design.ur = 2000;
+    d.design.D = computeMeanDiameter(d.design.Din, d.design.Dout);
+    d.trial.G = gap;
     computeTrial(d);
     return d;
 }
