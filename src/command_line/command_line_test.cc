@@ -395,5 +395,24 @@ TEST(CommandLine, TheTrimmedPartIsJudgedAsAnyRow) {
     EXPECT_NE(std::string::npos, fine.out.find("  at that gap           3792 gauss, 95.4 % of Bsat; works\n")) << fine.out;
 }
 
+// An inductance asked for is the rows' inductance, said so in the inputs;
+// the voltage follows from it.
+TEST(CommandLine, AnInductanceAskedForIsTheRowsInductance) {
+    const std::vector<std::string> args = {"--inductance=20mH", "-I", "3A", "-f", "50 Hz", "--outside=4", "--inside=2",
+                                           "-A", "1", "-u", "2000", "-g", "0.05"};
+    const Outcome table = run(args);
+    ASSERT_EQ(0, table.status) << table.err;
+    EXPECT_NE(std::string::npos, table.out.find("Inductance             20 mH, asked for: the voltage follows\n"));
+    std::vector<std::string> json = args;
+    json.push_back("--format=json");
+    const nlohmann::json document = nlohmann::json::parse(run(json).out);
+    EXPECT_EQ(20, document["inputs"]["inductance_mH"]);
+    EXPECT_EQ(6.283185307 * 50 * 0.02 * 3, document["inputs"]["voltage_V"]);
+    EXPECT_EQ(20, document["trials"][0]["inductance_mH"]);
+    // Without it, no such input.
+    EXPECT_FALSE(nlohmann::json::parse(run(exampleWith({"-g", "0.05", "--format=json"})).out)["inputs"].contains(
+        "inductance_mH"));
+}
+
 }  // namespace
 }  // namespace ballast

@@ -124,6 +124,7 @@ void appendJsonInputs(std::string& out, const WoundDesign& request, bool heightG
     appendMember(out, "voltage_V", d.V);
     appendMember(out, "current_A", d.I);
     appendMember(out, "frequency_Hz", d.freq);
+    if (d.L > 0) appendMember(out, "inductance_mH", MILLIHENRIES_PER_HENRY * d.L);
     appendMember(out, "outside_in", d.Dout);
     appendMember(out, "inside_in", d.Din);
     appendMember(out, "area_in2", d.A);

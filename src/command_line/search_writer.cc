@@ -91,6 +91,10 @@ void appendSearchInputs(std::string& out, const SearchRequest& search, const Sea
     appendShortest(out, search.line.I);
     out += ",\"frequency_Hz\":";
     appendShortest(out, search.line.freq);
+    if (search.line.L > 0) {
+        out += ",\"inductance_mH\":";
+        appendShortest(out, MILLIHENRIES_PER_HENRY * search.line.L);
+    }
     out += ",\"insulation\":";
     appendJsonString(out, insulationName(search.insulation));
     out += ",\"max_fill_percent\":";

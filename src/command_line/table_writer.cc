@@ -225,6 +225,7 @@ void beginTable(Console& console, TableWriter&, const TrialRequest& request, con
     appendInput(out, "Voltage                ", d.V, " V rms\n");
     appendInput(out, "Current                ", d.I, " A rms\n");
     appendInput(out, "Line frequency         ", d.freq, " Hz\n");
+    if (d.L > 0) appendInput(out, "Inductance             ", MILLIHENRIES_PER_HENRY * d.L, " mH, asked for: the voltage follows\n");
     if (w.core != nullptr) {
         appendCore(out, *w.core);
         appendDerived(out, "Outside diameter       ", d.Dout, 4, " in\n");
