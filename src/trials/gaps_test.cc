@@ -52,10 +52,10 @@ GapSpec solved(GapKind kind, double value) { return {kind, value, 0, {}}; }
 
 // 1 mm to 3 mm by 0.5 mm: 10, 15, ... 30 tenths of a millimetre.
 GapSpec millimetreSweep() {
-    GapSpec spec;
-    spec.kind = GapKind::Sweep;
-    spec.sweep = GapSweep{10, 5, -1, 5, findUnit(UnitKind::Length, "mm")};
-    return spec;
+    GapSpec gap;
+    gap.kind = GapKind::Sweep;
+    gap.sweep = GapSweep{10, 5, -1, 5, findUnit(UnitKind::Length, "mm")};
+    return gap;
 }
 
 TEST(Gaps, EachKindsCountAndPoints) {
@@ -68,7 +68,7 @@ TEST(Gaps, EachKindsCountAndPoints) {
     ASSERT_GT(forTurns, 0);
     const struct {
         const char* name;
-        GapSpec spec;
+        GapSpec asked;
         std::uint64_t count;
         std::uint64_t k;       // the point looked at
         double G, millimetres;  // its gap
@@ -88,7 +88,7 @@ TEST(Gaps, EachKindsCountAndPoints) {
         SCOPED_TRACE(c.name);
         TrialRequest request;
         request.design = wound;
-        request.gaps = {given(0.2, 5.08), c.spec};
+        request.gaps = {given(0.2, 5.08), c.asked};
         const GapPlan plan = planGaps(request);
         EXPECT_FALSE(plan.refusal);
         EXPECT_TRUE(plan.unreached.empty());
@@ -98,7 +98,7 @@ TEST(Gaps, EachKindsCountAndPoints) {
         EXPECT_EQ(c.G, point.G);
         EXPECT_EQ(c.millimetres, point.millimetres);
         EXPECT_EQ(1u, point.source);
-        EXPECT_EQ(c.spec.kind, point.kind);
+        EXPECT_EQ(c.asked.kind, point.kind);
     }
 }
 
