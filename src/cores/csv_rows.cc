@@ -107,4 +107,26 @@ CsvRows readCsvRows(std::string_view text) {
     return read;
 }
 
+bool isDecimal(std::string_view cell) {
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t start = i;
+        while (i < cell.size() && cell[i] >= '0' && cell[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < cell.size() && cell[i] == '-') ++i;
+    std::size_t mantissa = digits();
+    if (i < cell.size() && cell[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < cell.size() && (cell[i] == 'e' || cell[i] == 'E')) {
+        ++i;
+        if (i < cell.size() && (cell[i] == '+' || cell[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == cell.size();
+}
+
 }  // namespace ballast

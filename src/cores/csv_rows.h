@@ -27,4 +27,8 @@ struct CsvRows {
 // row. A field must be valid UTF-8.
 CsvRows readCsvRows(std::string_view text);
 
+// Whether a field is a decimal number as the data's tables write one:
+// -?digits[.digits][e[+-]digits], with digits on at least one side of the point.
+bool isDecimal(std::string_view cell);
+
 }  // namespace ballast

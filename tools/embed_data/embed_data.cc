@@ -118,7 +118,7 @@ struct RowReader {
         const std::string& cell = text(column);
         if (cell.empty()) return std::nan("");
         const std::string quoted = std::string(column) + " \"" + cell + "\"";
-        if (!isDecimal(cell)) fail(quoted + " is not a finite decimal number");
+        if (!ballast::isDecimal(cell)) fail(quoted + " is not a finite decimal number");
         double value = 0;
         const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
         if (error != std::errc() || end != cell.data() + cell.size() || !std::isfinite(value)) {
@@ -176,28 +176,6 @@ struct RowReader {
         fail(std::string(column) + " \"" + cell + "\" is not one of " + list);
     }
 
-    // -?digits[.digits][e[+-]digits], with digits on at least one side of the point.
-    static bool isDecimal(std::string_view cell) {
-        std::size_t i = 0;
-        auto digits = [&] {
-            const std::size_t start = i;
-            while (i < cell.size() && cell[i] >= '0' && cell[i] <= '9') ++i;
-            return i - start;
-        };
-        if (i < cell.size() && cell[i] == '-') ++i;
-        std::size_t mantissa = digits();
-        if (i < cell.size() && cell[i] == '.') {
-            ++i;
-            mantissa += digits();
-        }
-        if (mantissa == 0) return false;
-        if (i < cell.size() && (cell[i] == 'e' || cell[i] == 'E')) {
-            ++i;
-            if (i < cell.size() && (cell[i] == '+' || cell[i] == '-')) ++i;
-            if (digits() == 0) return false;
-        }
-        return i == cell.size();
-    }
 };
 
 const std::vector<std::string_view> kCoreColumns = {
