@@ -260,7 +260,7 @@ void writeTableRow(Console& console, TableWriter& writer, const TrialRequest& re
     writeText(console, out);
     const std::span<const Column> range = rangeBlock(design.Imin.has_value(), design.Imax.has_value());
     if (!range.empty()) {
-        if (writer.rangeBlock.kept.empty() && writer.rangeBlock.spill == nullptr) {
+        if (!writer.anyRangeRow) {
             std::string heading;
             appendBlockHeading(heading, gapColumn().heading, gapColumn().width, range);
             defer(writer.rangeBlock, heading);
@@ -270,6 +270,7 @@ void writeTableRow(Console& console, TableWriter& writer, const TrialRequest& re
         appendBlockCells(line, range, row, design);
         line += '\n';
         defer(writer.rangeBlock, line);
+        writer.anyRangeRow = true;
     }
     if (!design.winding) return;
 

@@ -19,6 +19,7 @@ struct TableWriter {
     DeferredText heatBlock;     // likewise
     DeferredText rangeBlock;    // the current range, when asked
     bool anyWindingRow = false;
+    bool anyRangeRow = false;
 };
 
 void beginTable(Console& console, TableWriter& writer, const TrialRequest& request, const RowsHeader& header);

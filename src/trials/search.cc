@@ -119,7 +119,6 @@ SearchOutcome searchCatalogue(const SearchRequest& search, SearchPruning pruning
             outcome.skipped.push_back({&core, *missing});
             continue;
         }
-        ++outcome.coresSearched;
         WoundDesign w = designFor(search, core);
         const MaterialFamily family = core.coreMaterial->family;
         const bool gapped =
@@ -128,10 +127,10 @@ SearchOutcome searchCatalogue(const SearchRequest& search, SearchPruning pruning
         const GapKind kind = gapped ? GapKind::LeastLoss : GapKind::Given;
         const Row noGapRow = evaluateRow(w, GapPoint{});
         if (!noGapRow.reached) {
-            --outcome.coresSearched;
             outcome.skipped.push_back({&core, SkipReason::CurveUnreached});
             continue;
         }
+        ++outcome.coresSearched;
         const double noGapTurns = noGapRow.trial.N;
         bool tooThick = false;  // a thinner gauge's winding did not fit even with no gap
         // The thinnest gauge the current density allows first, then thicker.
