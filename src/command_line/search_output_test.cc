@@ -275,5 +275,19 @@ TEST(SearchOutput, OptionsThatGoWithItAndWithoutIt) {
     }
 }
 
+// A search asked about a current range gives each design's figures over it,
+// every design holding over it.
+TEST(SearchOutput, ACurrentRangeAskedIsInEachRow) {
+    const auto rows = csvRows(lineWith({"--top=2", "--min-current=0.12", "--max-current=2", "-q"}));
+    ASSERT_EQ(2u, rows.size());
+    for (const auto& row : rows) {
+        EXPECT_EQ("true", row.at("holds_inductance"));
+        EXPECT_EQ("false", row.at("saturates_at_max_current"));
+        EXPECT_LE(265.25823849407398, numberOf(row.at("inductance_at_min_current_mH")));
+        EXPECT_NE("", row.at("flux_at_max_current_gauss"));
+    }
+    EXPECT_EQ(0u, csvRows(lineWith({"--top=1", "-q"}))[0].count("holds_inductance"));
+}
+
 }  // namespace
 }  // namespace ballast

@@ -17,9 +17,9 @@ namespace {
 
 // The columns of every design: the core's, then a single design's row, which
 // has the solved_for column (its gap is the least-loss one, or a powder core's 0).
-std::vector<Column> searchColumns() {
+std::vector<Column> searchColumns(const SearchRequest& search) {
     std::vector<Column> columns(coreColumns().begin(), coreColumns().end());
-    const std::vector<Column> row = rowColumns(ColumnShape{true, true, true});
+    const std::vector<Column> row = rowColumns(ColumnShape{true, true, true, search.Imin.has_value(), search.Imax.has_value()});
     columns.insert(columns.end(), row.begin(), row.end());
     return columns;
 }
@@ -152,7 +152,7 @@ void appendSearchInputs(std::string& out, const SearchRequest& search, const Sea
 
 void writeSearchCsv(Console& console, const SearchRequest& search, const SearchOutcome& outcome) {
     if (outcome.working.empty()) return;
-    CsvWriter writer = beginCsvColumns(console, searchColumns());
+    CsvWriter writer = beginCsvColumns(console, searchColumns(search));
     for (std::size_t i : shown(search, outcome)) {
         if (outputFailed(console)) break;
         writeCsvRow(console, writer, outcome.working[i].design, outcome.working[i].row);
@@ -167,7 +167,7 @@ void writeSearchJson(Console& console, const SearchRequest& search, const Search
         writeText(console, head + "]}\n");
         return;
     }
-    JsonWriter writer = beginJsonDocument(console, searchColumns(), head);
+    JsonWriter writer = beginJsonDocument(console, searchColumns(search), head);
     for (std::size_t i : shown(search, outcome)) {
         if (outputFailed(console)) break;
         writeJsonRow(console, writer, outcome.working[i].design, outcome.working[i].row);
